@@ -1,0 +1,13 @@
+# Warnings for our own code only; third-party headers come in as SYSTEM includes.
+add_library(suds_warnings INTERFACE)
+target_compile_options(suds_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Werror)
+
+# suds_library(name SOURCES... DEPS...) declares one folder's target with our warnings on.
+function(suds_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE suds_warnings ${ARG_PRIVATE_DEPS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()

@@ -1,0 +1,113 @@
+#pragma once
+// Scene: the tree of objects of the running game, its frame driver and its systems.
+//
+// A frame (Scene::frame) runs, in order: time advance; pending start() hooks; systems'
+// BeforeUpdate (input dispatch); update(); timers and routines; systems' AfterUpdate (tweens,
+// path followers); lateUpdate(); systems' Physics (trigger contacts); end-of-frame routines;
+// systems' EndOfFrame; destruction of the objects destroyed during the frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/time/Scheduler.h"
+
+namespace engine {
+
+enum class FramePhase { BeforeUpdate, AfterUpdate, Physics, EndOfFrame };
+
+// A per-scene service (physics world, tween runner, input dispatch) stepped by the frame.
+class SceneSystem {
+public:
+    virtual ~SceneSystem() = default;
+    virtual void step(FramePhase phase) = 0;
+};
+
+class Scene {
+public:
+    Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // The scene being played (the last one created that still exists).
+    static Scene* current() { return current_; }
+
+    // Building: while loading, creation hooks wait; finishLoading() runs them all as one batch.
+    void beginLoading() { ++awakeSuspended_; }
+    void finishLoading();
+    bool loading() const { return awakeSuspended_ > 0; }
+
+    GameObject* createObject(std::string name, GameObject* parent = nullptr);
+    // "[Scenes]/Stations/Station0/Objects1/Enter": from a root; a first segment that is no root's
+    // name is looked for anywhere in the tree. Inactive objects are found too.
+    GameObject* find(std::string_view path) const;
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+    // Copies a template object with its children and components under parent, keeping the
+    // template's local transform. The copy's creation hooks run as one batch.
+    GameObject* instantiate(const GameObject& original, GameObject* parent);
+    // Destroys the object and its children at the end of the frame.
+    void destroy(GameObject* object);
+
+    // Runs fn once the current batch of creation hooks has finished (at once if none runs).
+    void whenCreated(std::function<void()> fn);
+
+    void frame(float deltaSeconds);
+
+    Scheduler& scheduler() { return *scheduler_; }
+
+    template <typename T>
+    T* system() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    template <typename T, typename... Args>
+    T* addSystem(Args&&... args) {
+        auto s = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = s.get();
+        systems_.push_back(std::move(s));
+        return raw;
+    }
+
+    // Number of components whose update() runs (for tests and benchmarks).
+    std::size_t updatingComponentCount() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void attachRoot(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> detach(GameObject& object);
+    void onComponentAttached(Component& c);
+    void onActivityChanged(const std::vector<GameObject*>& changed, bool nowActive);
+    void awakenBatch(std::vector<Component*> batch);
+    void enableComponent(Component& c);
+    void disableComponent(Component& c);
+    void runPendingStarts();
+    void runUpdates(bool late);
+    void processDestroys();
+    void destroyNow(GameObject& object);
+    void stepSystems(FramePhase phase);
+    std::unique_ptr<GameObject> cloneTree(const GameObject& original, GameObject* parent);
+    static void collectComponents(const GameObject& root, std::vector<Component*>& out, bool onlyActive);
+
+    static inline Scene* current_ = nullptr;
+
+    std::unique_ptr<Scheduler> scheduler_;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> updatables_;  // slots become null when a component is disabled
+    std::size_t nullSlots_ = 0;
+    std::vector<Component*> pendingStarts_;
+    std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<std::function<void()>> whenCreated_;
+    int awakeSuspended_ = 0;
+    int awakeningDepth_ = 0;
+};
+
+}  // namespace engine

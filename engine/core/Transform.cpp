@@ -1,0 +1,91 @@
+#include "engine/core/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::setLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    markDirty();
+}
+
+void Transform::setLocalRotation(const glm::quat& r) {
+    localRotation_ = r;
+    markDirty();
+}
+
+void Transform::setLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    markDirty();
+}
+
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(glm::quat(glm::radians(degrees))); }
+
+void Transform::copyLocal(const Transform& other) {
+    localPosition_ = other.localPosition_;
+    localRotation_ = other.localRotation_;
+    localScale_ = other.localScale_;
+    markDirty();
+}
+
+void Transform::markDirty() {
+    if (worldDirty_) return;  // descendants are dirty already
+    worldDirty_ = true;
+    for (const auto& child : owner_->children()) child->transform().markDirty();
+}
+
+glm::mat4 Transform::localMatrix() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
+    m *= glm::mat4_cast(localRotation_);
+    return glm::scale(m, localScale_);
+}
+
+const glm::mat4& Transform::localToWorld() const {
+    if (worldDirty_) {
+        const Transform* p = parent();
+        world_ = p ? p->localToWorld() * localMatrix() : localMatrix();
+        worldDirty_ = false;
+    }
+    return world_;
+}
+
+glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+
+glm::quat Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+glm::vec3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? p->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::setPosition(const glm::vec3& world) {
+    const Transform* p = parent();
+    setLocalPosition(p ? p->inverseTransformPoint(world) : world);
+}
+
+void Transform::setRotation(const glm::quat& world) {
+    const Transform* p = parent();
+    setLocalRotation(p ? glm::inverse(p->rotation()) * world : world);
+}
+
+glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::transformDirection(const glm::vec3& local) const { return rotation() * local; }
+
+}  // namespace engine

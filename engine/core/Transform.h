@@ -1,0 +1,61 @@
+#pragma once
+// Position, rotation and scale of an object relative to its parent, and the world transform that
+// follows from the chain of parents. World matrices are cached and recomputed when a local value
+// of the object or of an ancestor changes.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform* parent() const;
+
+    const glm::vec3& localPosition() const { return localPosition_; }
+    const glm::quat& localRotation() const { return localRotation_; }
+    const glm::vec3& localScale() const { return localScale_; }
+    void setLocalPosition(const glm::vec3& p);
+    void setLocalRotation(const glm::quat& r);
+    void setLocalScale(const glm::vec3& s);
+    void setLocalEulerAngles(const glm::vec3& degrees);
+    // Local values of another transform (used when cloning).
+    void copyLocal(const Transform& other);
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 lossyScale() const;
+    void setPosition(const glm::vec3& world);
+    void setRotation(const glm::quat& world);
+
+    const glm::mat4& localToWorld() const;
+    glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
+    glm::vec3 transformPoint(const glm::vec3& local) const;
+    glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 transformDirection(const glm::vec3& local) const;
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+    // Called when the parent changes.
+    void markDirty();
+
+private:
+    glm::mat4 localMatrix() const;
+
+    GameObject* owner_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable bool worldDirty_ = true;
+};
+
+}  // namespace engine

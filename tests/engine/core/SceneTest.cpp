@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+struct Counter : Component {
+    ENGINE_CLONEABLE(Counter)
+    int value = 0;
+    int awakes = 0;
+    void awake() override { ++awakes; }
+};
+
+struct Waiter : Component {
+    std::vector<double> stamps;
+    Routine run() {
+        stamps.push_back(Time::time());
+        co_await WaitSeconds{0.5};
+        stamps.push_back(Time::time());
+        co_await NextFrame{};
+        stamps.push_back(Time::time());
+    }
+};
+}  // namespace
+
+TEST(SceneTest, FindByPathFromRootAndFromAnyName) {
+    Scene scene;
+    GameObject* scenes = scene.createObject("[Scenes]");
+    GameObject* enter = scenes->createChild("Stations")->createChild("Station0")->createChild("Objects1")->createChild("Enter");
+    enter->setActive(false);
+    EXPECT_EQ(scene.find("[Scenes]/Stations/Station0/Objects1/Enter"), enter);
+    EXPECT_EQ(scene.find("Station0/Objects1/Enter"), enter);
+    EXPECT_EQ(scene.find("[Scenes]/Stations/Station9"), nullptr);
+    EXPECT_EQ(scenes->find("Stations/Station0/Objects1"), enter->parent());
+}
+
+TEST(SceneTest, InstantiateCopiesTreeAndComponentsAndAwakensTheCopy) {
+    Scene scene;
+    GameObject* holder = scene.createObject("[Templates]");
+    holder->setActive(false);
+    GameObject* tmpl = holder->createChild("Car");
+    tmpl->setTag("Car");
+    tmpl->transform().setLocalPosition({1, 2, 3});
+    tmpl->addComponent<Counter>()->value = 7;
+    tmpl->createChild("Render")->createChild("Trail");
+
+    GameObject* parent = scene.createObject("Spawn");
+    parent->transform().setLocalPosition({10, 0, 0});
+    GameObject* copy = scene.instantiate(*tmpl, parent);
+    ASSERT_NE(copy, tmpl);
+    EXPECT_EQ(copy->tag(), "Car");
+    EXPECT_NE(copy->find("Render/Trail"), nullptr);
+    EXPECT_EQ(copy->getComponent<Counter>()->value, 7);
+    EXPECT_EQ(copy->getComponent<Counter>()->awakes, 1);
+    EXPECT_EQ(tmpl->getComponent<Counter>()->awakes, 0);
+    EXPECT_FLOAT_EQ(copy->transform().position().x, 11.0f);
+}
+
+TEST(SceneTest, RoutineWaitsSecondsAndFramesAndStopsWhenObjectDeactivates) {
+    Time::reset();
+    Scene scene;
+    GameObject* o = scene.createObject("o");
+    auto* w = o->addComponent<Waiter>();
+    w->startRoutine(w->run());
+    for (int i = 0; i < 40; ++i) scene.frame(0.1f);
+    ASSERT_EQ(w->stamps.size(), 3u);
+    EXPECT_NEAR(w->stamps[1] - w->stamps[0], 0.5, 1e-6);
+    EXPECT_NEAR(w->stamps[2] - w->stamps[1], 0.1, 1e-6);
+
+    w->stamps.clear();
+    w->startRoutine(w->run());
+    o->setActive(false);
+    o->setActive(true);
+    for (int i = 0; i < 20; ++i) scene.frame(0.1f);
+    EXPECT_EQ(w->stamps.size(), 1u) << "deactivation stops the routine";
+}
+
+TEST(SceneTest, RepeatingTimerKeepsPhaseAndSurvivesDeactivation) {
+    Time::reset();
+    Scene scene;
+    GameObject* o = scene.createObject("o");
+    auto* c = o->addComponent<Counter>();
+    std::vector<double> at;
+    c->invokeRepeating([&] { at.push_back(Time::time()); }, 1.0, 2.0);
+    o->setActive(false);
+    for (int i = 0; i < 60 * 6; ++i) scene.frame(1.0f / 60);
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_NEAR(at[0], 1.0, 0.02);
+    EXPECT_NEAR(at[1], 3.0, 0.02);
+    EXPECT_NEAR(at[2], 5.0, 0.02);
+}
+
+TEST(SceneTest, ReparentKeepsWorldPositionAndActivity) {
+    Scene scene;
+    GameObject* a = scene.createObject("a");
+    a->transform().setLocalPosition({5, 0, 0});
+    GameObject* b = scene.createObject("b");
+    b->transform().setLocalPosition({0, 0, 5});
+    b->setParent(a);
+    EXPECT_FLOAT_EQ(b->transform().position().z, 5.0f);
+    EXPECT_FLOAT_EQ(b->transform().localPosition().x, -5.0f);
+    a->setActive(false);
+    EXPECT_FALSE(b->activeInHierarchy());
+    EXPECT_EQ(b->siblingIndex(), 0);
+}
