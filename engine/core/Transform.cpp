@@ -26,7 +26,13 @@ void Transform::setLocalScale(const glm::vec3& s) {
     markDirty();
 }
 
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(glm::quat(glm::radians(degrees))); }
+// Euler angles in degrees, applied z first, then x, then y (yaw last), so that (pitch, yaw, 0)
+// reads as "tilt down by pitch, then turn by yaw".
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    setLocalRotation(glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+                     glm::angleAxis(r.z, glm::vec3(0, 0, 1)));
+}
 
 void Transform::copyLocal(const Transform& other) {
     localPosition_ = other.localPosition_;

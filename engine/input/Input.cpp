@@ -1,0 +1,40 @@
+#include "engine/input/Input.h"
+
+namespace engine {
+
+void Input::beginFrame() {
+    wentDown_ = wentUp_ = false;
+    keysDown_.clear();
+}
+
+void Input::pointerMoved(glm::vec2 position) { pointer_ = position; }
+
+void Input::pointerPressed(glm::vec2 position) {
+    pointer_ = position;
+    if (held_) return;  // only the first touch is tracked
+    held_ = true;
+    wentDown_ = true;
+    takenByInterface_ = false;
+}
+
+void Input::pointerReleased(glm::vec2 position) {
+    pointer_ = position;
+    if (!held_) return;
+    held_ = false;
+    wentUp_ = true;
+}
+
+void Input::keyPressed(std::int32_t code) {
+    if (keysHeld_.insert(code).second) keysDown_.insert(code);
+}
+
+void Input::keyReleased(std::int32_t code) { keysHeld_.erase(code); }
+
+void Input::reset() {
+    pointer_ = glm::vec2(0.0f);
+    held_ = wentDown_ = wentUp_ = takenByInterface_ = false;
+    keysDown_.clear();
+    keysHeld_.clear();
+}
+
+}  // namespace engine
