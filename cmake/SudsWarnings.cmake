@@ -1,8 +1,12 @@
 # Warnings for our own code only; third-party headers come in as SYSTEM includes.
-add_library(suds_warnings INTERFACE)
-target_compile_options(suds_warnings INTERFACE
+set(SUDS_WARNINGS
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Werror)
+  -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+add_library(suds_warnings INTERFACE)
+target_compile_options(suds_warnings INTERFACE ${SUDS_WARNINGS} -Wnull-dereference)
+# Tests: the same, less the null-dereference analysis that the test framework's templates trip.
+add_library(suds_test_warnings INTERFACE)
+target_compile_options(suds_test_warnings INTERFACE ${SUDS_WARNINGS})
 
 # suds_library(name SOURCES... DEPS...) declares one folder's target with our warnings on.
 function(suds_library name)

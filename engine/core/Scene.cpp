@@ -9,7 +9,12 @@
 
 namespace engine {
 
-Scene::Scene() : scheduler_(std::make_unique<Scheduler>()) { current_ = this; }
+Scene::Scene() : scheduler_(std::make_unique<Scheduler>()) {
+    current_ = this;
+    scheduler_->onFailure = [](const void* owner, const char* what) {
+        reportFailure("timer or routine", static_cast<const Component*>(owner), what);
+    };
+}
 
 Scene::~Scene() {
     // Tear down like a scene unload: disable and destroy every awake component, then free.
@@ -154,14 +159,14 @@ void Scene::awakenBatch(std::vector<Component*> batch) {
         Component* c = ref.get();
         if (!c || c->awoken_ || !c->owner_->activeInHierarchy_) continue;
         c->awoken_ = true;
-        c->awake();
+        guard("awake", c, [c] { c->awake(); });
         if (ref.get() && c->enabled_ && c->owner_->activeInHierarchy_) enableComponent(*c);
     }
     --awakeningDepth_;
     if (awakeningDepth_ == 0) {
         auto callbacks = std::move(whenCreated_);
         whenCreated_.clear();
-        for (auto& fn : callbacks) fn();
+        for (auto& fn : callbacks) guard("creation callback", nullptr, fn);
     }
 }
 
@@ -193,7 +198,7 @@ void Scene::enableComponent(Component& c) {
     c.updateSlot_ = static_cast<int>(updatables_.size());
     updatables_.push_back(&c);
     if (!c.started_) pendingStarts_.push_back(&c);
-    c.onEnable();
+    guard("onEnable", &c, [&c] { c.onEnable(); });
 }
 
 void Scene::disableComponent(Component& c) {
@@ -204,7 +209,7 @@ void Scene::disableComponent(Component& c) {
         ++nullSlots_;
         c.updateSlot_ = -1;
     }
-    c.onDisable();
+    guard("onDisable", &c, [&c] { c.onDisable(); });
 }
 
 void Scene::runPendingStarts() {
@@ -219,7 +224,7 @@ void Scene::runPendingStarts() {
             Component* c = ref.get();
             if (!c || c->started_ || !c->enabledCalled_) continue;
             c->started_ = true;
-            c->start();
+            guard("start", c, [c] { c->start(); });
         }
     }
 }
@@ -231,17 +236,26 @@ void Scene::runUpdates(bool late) {
         Component* c = updatables_[i];
         if (!c || !c->started_) continue;
         if (late)
-            c->lateUpdate();
+            guard("lateUpdate", c, [c] { c->lateUpdate(); });
         else
-            c->update();
+            guard("update", c, [c] { c->update(); });
     }
 }
 
 std::size_t Scene::updatingComponentCount() const { return updatables_.size() - nullSlots_; }
 
 void Scene::stepSystems(FramePhase phase) {
-    for (const auto& s : systems_) s->step(phase);
+    for (const auto& s : systems_) guard("system", nullptr, [&] { s->step(phase); });
 }
+
+void Scene::reportFailure(const char* where, const Component* c, const char* what) {
+    if (c && c->owner_)
+        Log::error("{} of {} on '{}' failed: {}", where, typeName(typeid(*c)), c->owner_->name(), what);
+    else
+        Log::error("{} failed: {}", where, what);
+}
+
+void Scene::guarded(const char* where, const Component* c, const std::function<void()>& fn) { guard(where, c, fn); }
 
 void Scene::frame(float deltaSeconds) {
     Time::advance(deltaSeconds);
@@ -277,7 +291,7 @@ void Scene::destroyNow(GameObject& object) {
     collectComponents(object, comps, false);
     for (Component* c : comps) disableComponent(*c);
     for (Component* c : comps) {
-        if (c->awoken_) c->onDestroy();
+        if (c->awoken_) guard("onDestroy", c, [c] { c->onDestroy(); });
         scheduler_->removeOwner(c);
     }
     std::erase_if(pendingStarts_, [&](Component* c) { return std::find(comps.begin(), comps.end(), c) != comps.end(); });

@@ -5,6 +5,10 @@
 // BeforeUpdate (input dispatch); update(); timers and routines; systems' AfterUpdate (tweens,
 // path followers); lateUpdate(); systems' Physics (trigger contacts); end-of-frame routines;
 // systems' EndOfFrame; destruction of the objects destroyed during the frame.
+//
+// A hook, timer or routine that throws stops where it failed; the message goes to the log and
+// the frame goes on (the game's rule for failing operations).
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +77,20 @@ public:
         systems_.push_back(std::move(s));
         return raw;
     }
+
+    // Runs fn; an exception is logged with `where` and swallowed.
+    static void guarded(const char* where, const Component* c, const std::function<void()>& fn);
+    template <typename F>
+    static void guard(const char* where, const Component* c, F&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            reportFailure(where, c, e.what());
+        } catch (...) {
+            reportFailure(where, c, "unknown exception");
+        }
+    }
+    static void reportFailure(const char* where, const Component* c, const char* what);
 
     // Number of components whose update() runs (for tests and benchmarks).
     std::size_t updatingComponentCount() const;

@@ -5,9 +5,11 @@
 // All values live in memory; reads never touch the disk. Changes made during a frame are handed
 // at endFrame() to a writer thread, which commits them to SQLite in one transaction (WAL journal,
 // synchronous NORMAL) and runs the WAL checkpoints itself, so the game's thread never waits on
-// the disk. flush() (quit, focus loss) hands over and waits. A crash loses at most the frame in
-// flight, and the database is never left corrupt. A database that cannot be opened or read is
-// moved aside with a clear message, and the game starts with an empty store.
+// the disk. flush() (quit, focus loss) hands over and waits. A crash of the game loses only the
+// changes not yet committed (the last frame or so; a power cut may take the last few commits), and
+// the database is never left corrupt. A database that cannot be opened or read is moved aside with
+// a clear message, and the game starts with an empty store. A commit that fails (disk full, file
+// deleted) keeps the values in memory and is retried with the next changes.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -38,7 +40,8 @@ class KeyValueStore {
 public:
     // A store in memory only: nothing reaches a disk (tests, benchmarks of the game logic).
     KeyValueStore();
-    // Opens or creates the database file (and its folder).
+    // Opens or creates the database file (and its folder). Never fails: if no file can be used at
+    // all, the store runs in memory, file() is empty and openReport() says why.
     static std::unique_ptr<KeyValueStore> open(const std::filesystem::path& file);
     ~KeyValueStore();  // flushes and stops the writer
     KeyValueStore(const KeyValueStore&) = delete;
@@ -57,15 +60,18 @@ public:
 
     // End of a frame: hands the frame's changes to the writer thread without waiting.
     void endFrame();
-    // Hands over and waits until everything is committed.
-    void flush();
+    // Hands over and waits until the writer has tried everything; true when all of it is committed
+    // (false: the error is logged and the values are retried with the next changes).
+    bool flush();
 
     // Every key with its value, sorted by key.
     std::map<std::string, StoredValue> snapshot() const;
-    // Replaces the whole content (save import), committed in one transaction, then flushed.
-    void replaceAll(const std::map<std::string, StoredValue>& values);
+    // Replaces the whole content (save import), committed in one transaction, then flushed; the
+    // result is flush()'s.
+    bool replaceAll(const std::map<std::string, StoredValue>& values);
 
     const StoreOpenReport& openReport() const;
+    // The database file; empty when nothing reaches a disk.
     const std::filesystem::path& file() const;
     // Changed keys handed to the writer so far, and transactions it committed (benchmarks).
     std::uint64_t keysHandedOver() const;

@@ -1,6 +1,8 @@
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 #include "engine/time/Time.h"
 
@@ -88,6 +90,16 @@ void Scheduler::resume(Running& r) {
     --resuming_;
     auto it = std::find_if(routines_.begin(), routines_.end(), [id](const Running& x) { return x.id == id; });
     if (it == routines_.end()) return;
+    if (h.promise().failure) {
+        std::exception_ptr failure = std::exchange(h.promise().failure, nullptr);
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            if (onFailure) onFailure(it->owner, e.what());
+        } catch (...) {
+            if (onFailure) onFailure(it->owner, "unknown exception");
+        }
+    }
     if (h.done()) {
         it->stopped = true;
     } else {
@@ -125,7 +137,13 @@ void Scheduler::tick() {
         } else {
             timers_[i].cancelled = true;
         }
-        fn();
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            if (onFailure) onFailure(timers_[i].owner, e.what());
+        } catch (...) {
+            if (onFailure) onFailure(timers_[i].owner, "unknown exception");
+        }
     }
     std::erase_if(timers_, [](const Timer& t) { return t.cancelled; });
 

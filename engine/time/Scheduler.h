@@ -35,6 +35,9 @@ public:
     bool routineRunning(RoutineId id) const;
     std::size_t routineCount(const void* owner) const;
 
+    // Where failures of timers and routines go (the scene sends them to the log).
+    std::function<void(const void* owner, const char* what)> onFailure;
+
     // Forgets everything of an owner that is being destroyed.
     void removeOwner(const void* owner);
 

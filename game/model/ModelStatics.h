@@ -1,0 +1,4 @@
+#pragma once
+// Returns every process-wide value of the framework, the services and the model to its start
+// state (tests start each case clean; tools that run several games in one process do the same).
+void ResetModelStatics();

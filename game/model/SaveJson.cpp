@@ -1,0 +1,222 @@
+#include "game/model/SaveJson.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+namespace {
+using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+void key(Writer& w, const char* k) { w.Key(k, static_cast<rapidjson::SizeType>(std::char_traits<char>::length(k))); }
+
+void writeCar(Writer& w, const CarClass& c) {
+    w.StartObject();
+    key(w, "id"); w.Int(c.id);
+    key(w, "index"); w.Int(c.index);
+    key(w, "stationIndex"); w.Int(c.stationIndex);
+    key(w, "researchTime");
+    if (c.researchTime)
+        w.String(c.researchTime->c_str(), static_cast<rapidjson::SizeType>(c.researchTime->size()));
+    else
+        w.Null();
+    key(w, "claimed"); w.Bool(c.claimed);
+    key(w, "reaching"); w.Bool(c.reaching);
+    key(w, "state"); w.Int(static_cast<int>(c.state));
+    key(w, "itemType"); w.Int(static_cast<int>(c.itemType));
+    key(w, "unlock"); w.Bool(c.unlock);
+    key(w, "CurrentAttribute"); w.Int(c.CurrentAttribute);
+    w.EndObject();
+}
+
+void writeCars(Writer& w, const std::vector<CarRef>& cars) {
+    w.StartArray();
+    for (const auto& c : cars)
+        if (c)
+            writeCar(w, *c);
+        else
+            w.Null();
+    w.EndArray();
+}
+
+void writeObject(Writer& w, const ObjectsClass& o) {
+    w.StartObject();
+    key(w, "index"); w.Int(o.index);
+    key(w, "objectsid"); w.Int(o.objectsid);
+    key(w, "unlock"); w.Bool(o.unlock);
+    key(w, "unlockLevel"); w.Int(o.unlockLevel);
+    key(w, "sceneLevel"); w.Int(o.sceneLevel);
+    key(w, "priceLevel"); w.Int(o.priceLevel);
+    key(w, "speedLevel"); w.Int(o.speedLevel);
+    key(w, "carFrequencyLevel"); w.Int(o.carFrequencyLevel);
+    key(w, "parkCapacityLevel"); w.Int(o.parkCapacityLevel);
+    key(w, "lineCapacityLevel"); w.Int(o.lineCapacityLevel);
+    key(w, "popLevel"); w.Int(o.popLevel);
+    key(w, "ticketLevel"); w.Int(o.ticketLevel);
+    w.EndObject();
+}
+
+void writeStation(Writer& w, const StationClass& s) {
+    w.StartObject();
+    key(w, "index"); w.Int(s.index);
+    key(w, "unlock"); w.Bool(s.unlock);
+    key(w, "objects");
+    w.StartArray();
+    for (const auto& o : s.objects)
+        if (o)
+            writeObject(w, *o);
+        else
+            w.Null();
+    w.EndArray();
+    key(w, "unlockLevel"); w.Int(s.unlockLevel);
+    key(w, "ornamentsLevel"); w.Int(s.ornamentsLevel);
+    key(w, "levelCarlist"); writeCars(w, s.levelCarlist);
+    key(w, "itemLevelCarList"); writeCars(w, s.itemLevelCarList);
+    key(w, "coinCarList"); writeCars(w, s.coinCarList);
+    key(w, "researchCarList"); writeCars(w, s.researchCarList);
+    key(w, "carList"); writeCars(w, s.carList);
+    w.EndObject();
+}
+
+// One buffer reused across saves: the stations are written on every coin change.
+rapidjson::StringBuffer& buffer() {
+    static thread_local rapidjson::StringBuffer b;
+    b.Clear();
+    return b;
+}
+
+template <typename F>
+std::string write(F&& body) {
+    rapidjson::StringBuffer& b = buffer();
+    Writer w(b);
+    body(w);
+    return std::string(b.GetString(), b.GetSize());
+}
+
+// Readers: a member of the expected type replaces the constructor value; anything else is skipped.
+void readInt(const rapidjson::Value& o, const char* name, int& out) {
+    auto it = o.FindMember(name);
+    if (it != o.MemberEnd() && it->value.IsInt()) out = it->value.GetInt();
+}
+void readBool(const rapidjson::Value& o, const char* name, bool& out) {
+    auto it = o.FindMember(name);
+    if (it != o.MemberEnd() && it->value.IsBool()) out = it->value.GetBool();
+}
+
+CarRef readCar(const rapidjson::Value& v) {
+    if (!v.IsObject()) return nullptr;
+    auto c = std::make_shared<CarClass>();
+    readInt(v, "id", c->id);
+    readInt(v, "index", c->index);
+    readInt(v, "stationIndex", c->stationIndex);
+    if (auto it = v.FindMember("researchTime"); it != v.MemberEnd() && it->value.IsString())
+        c->researchTime = std::string(it->value.GetString(), it->value.GetStringLength());
+    readBool(v, "claimed", c->claimed);
+    readBool(v, "reaching", c->reaching);
+    int state = static_cast<int>(c->state), item = static_cast<int>(c->itemType);
+    readInt(v, "state", state);
+    readInt(v, "itemType", item);
+    if (state >= 0 && state <= 4) c->state = static_cast<CarManagerState>(state);
+    if (item >= 0 && item <= 2) c->itemType = static_cast<ItemType>(item);
+    readBool(v, "unlock", c->unlock);
+    readInt(v, "CurrentAttribute", c->CurrentAttribute);
+    return c;
+}
+
+std::vector<CarRef> readCarList(const rapidjson::Value& o, const char* name) {
+    std::vector<CarRef> out;
+    auto it = o.FindMember(name);
+    if (it == o.MemberEnd() || !it->value.IsArray()) return out;
+    for (const auto& e : it->value.GetArray()) out.push_back(readCar(e));
+    return out;
+}
+
+std::shared_ptr<ObjectsClass> readObject(const rapidjson::Value& v) {
+    if (!v.IsObject()) return nullptr;
+    auto o = std::make_shared<ObjectsClass>();
+    readInt(v, "index", o->index);
+    readInt(v, "objectsid", o->objectsid);
+    readBool(v, "unlock", o->unlock);
+    readInt(v, "unlockLevel", o->unlockLevel);
+    readInt(v, "sceneLevel", o->sceneLevel);
+    readInt(v, "priceLevel", o->priceLevel);
+    readInt(v, "speedLevel", o->speedLevel);
+    readInt(v, "carFrequencyLevel", o->carFrequencyLevel);
+    readInt(v, "parkCapacityLevel", o->parkCapacityLevel);
+    readInt(v, "lineCapacityLevel", o->lineCapacityLevel);
+    readInt(v, "popLevel", o->popLevel);
+    readInt(v, "ticketLevel", o->ticketLevel);
+    return o;
+}
+
+StationRef readStation(const rapidjson::Value& v) {
+    if (!v.IsObject()) return nullptr;
+    auto s = std::make_shared<StationClass>();
+    readInt(v, "index", s->index);
+    readBool(v, "unlock", s->unlock);
+    if (auto it = v.FindMember("objects"); it != v.MemberEnd() && it->value.IsArray())
+        for (const auto& e : it->value.GetArray()) s->objects.push_back(readObject(e));
+    readInt(v, "unlockLevel", s->unlockLevel);
+    readInt(v, "ornamentsLevel", s->ornamentsLevel);
+    s->levelCarlist = readCarList(v, "levelCarlist");
+    s->itemLevelCarList = readCarList(v, "itemLevelCarList");
+    s->coinCarList = readCarList(v, "coinCarList");
+    s->researchCarList = readCarList(v, "researchCarList");
+    s->carList = readCarList(v, "carList");
+    return s;
+}
+
+std::optional<rapidjson::Document> parseArray(std::string_view json) {
+    rapidjson::Document d;
+    d.Parse(json.data(), json.size());
+    if (d.HasParseError() || !d.IsArray()) return std::nullopt;
+    return d;
+}
+}  // namespace
+
+std::string SaveJson::WriteStations(const std::vector<StationRef>& stations) {
+    return write([&](Writer& w) {
+        w.StartArray();
+        for (const auto& s : stations)
+            if (s)
+                writeStation(w, *s);
+            else
+                w.Null();
+        w.EndArray();
+    });
+}
+
+std::string SaveJson::WriteCars(const std::vector<CarRef>& cars) {
+    return write([&](Writer& w) { writeCars(w, cars); });
+}
+
+std::string SaveJson::WriteInts(const std::vector<int>& values) {
+    return write([&](Writer& w) {
+        w.StartArray();
+        for (int v : values) w.Int(v);
+        w.EndArray();
+    });
+}
+
+std::optional<std::vector<StationRef>> SaveJson::ReadStations(std::string_view json) {
+    auto d = parseArray(json);
+    if (!d) return std::nullopt;
+    std::vector<StationRef> out;
+    for (const auto& e : d->GetArray()) out.push_back(readStation(e));
+    return out;
+}
+
+std::optional<std::vector<CarRef>> SaveJson::ReadCars(std::string_view json) {
+    auto d = parseArray(json);
+    if (!d) return std::nullopt;
+    std::vector<CarRef> out;
+    for (const auto& e : d->GetArray()) out.push_back(readCar(e));
+    return out;
+}
+
+std::optional<std::vector<int>> SaveJson::ReadInts(std::string_view json) {
+    auto d = parseArray(json);
+    if (!d) return std::nullopt;
+    std::vector<int> out;
+    for (const auto& e : d->GetArray()) out.push_back(e.IsInt() ? e.GetInt() : 0);
+    return out;
+}
