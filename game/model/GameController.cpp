@@ -9,6 +9,7 @@
 #include "engine/sdk/RatingPrompt.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
+#include "game/framework/BuildSettings.h"
 #include "game/framework/PellKit.h"
 #include "game/model/Arithmetic.h"
 #include "game/model/BuffController.h"
@@ -136,6 +137,7 @@ void GameController::SaveStations() { Settings::setString("jsonkey", SaveJson::W
 
 void GameController::awake() {
     _instance = this;
+    if (levelSessonid.empty()) levelSessonid = BuildSettings::Get().initialLevelSessionId;
     stationBehaviours.clear();
     if (engine::GameObject* root = scene().find("[Scenes]/Stations"))
         for (const auto& child : root->children()) stationBehaviours.push_back(child.get());

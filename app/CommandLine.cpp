@@ -1,0 +1,155 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace {
+std::optional<double> parseDouble(const std::string& s) {
+    double v = 0;
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+std::optional<unsigned long long> parseUnsigned(const std::string& s) {
+    unsigned long long v = 0;
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return std::nullopt;
+    return v;
+}
+}  // namespace
+
+std::string CommandLine::Usage() {
+    return "Usage: sudsville [options]\n"
+           "       sudsville save export [--data-dir DIR]\n"
+           "       sudsville save import FILE [--data-dir DIR]\n"
+           "\n"
+           "Options:\n"
+           "  --headless           run without a window, as fast as the machine goes\n"
+           "  --seconds N          simulated seconds to run (headless default 60; the window runs until closed)\n"
+           "  --seed N             seed of the game's random draws (default: from the clock)\n"
+           "  --data-dir DIR       folder of the save, the log and analytics\n"
+           "                       (default $XDG_DATA_HOME/sudsville or ~/.local/share/sudsville)\n"
+           "  --fixed-dt S         frame time in seconds (headless default 1/60; the window measures it)\n"
+           "  --report             print a JSON summary of the run at the end\n"
+           "  --bot                let a sensible player play\n"
+           "  --lang CODE          interface language: en, zh-Hans, zh-Hant, ja, ko, pt, es, th, vi\n"
+           "  --size WxH           window or screen size in pixels (default 540x960)\n"
+           "  --screenshot FILE    write the frame at --at seconds to FILE (PNG) and exit\n"
+           "  --at SECONDS         simulated moment of the screenshot\n"
+           "  --help               show this text\n"
+           "  --version            show the version\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
+    CommandLine cl;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::size_t i = 0;
+    auto value = [&](const std::string& flag) -> std::optional<std::string> {
+        if (i + 1 >= args.size()) {
+            error = fmt::format("{} needs a value", flag);
+            return std::nullopt;
+        }
+        return args[++i];
+    };
+
+    if (!args.empty() && args[0] == "save") {
+        if (args.size() < 2 || (args[1] != "export" && args[1] != "import")) {
+            error = "save needs 'export' or 'import FILE'";
+            return std::nullopt;
+        }
+        cl.mode = args[1] == "export" ? Mode::SaveExport : Mode::SaveImport;
+        i = 2;
+        if (cl.mode == Mode::SaveImport) {
+            if (args.size() < 3 || args[2].starts_with("--")) {
+                error = "save import needs the file to import";
+                return std::nullopt;
+            }
+            cl.importFile = args[2];
+            i = 3;
+        }
+        for (; i < args.size(); ++i) {
+            if (args[i] == "--data-dir") {
+                auto v = value(args[i]);
+                if (!v) return std::nullopt;
+                cl.dataDir = *v;
+            } else {
+                error = fmt::format("unknown option for save: {}", args[i]);
+                return std::nullopt;
+            }
+        }
+        return cl;
+    }
+
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            cl.mode = Mode::Help;
+        } else if (a == "--version") {
+            cl.mode = Mode::Version;
+        } else if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--report") {
+            cl.report = true;
+        } else if (a == "--bot") {
+            cl.bot = true;
+        } else if (a == "--seconds" || a == "--fixed-dt" || a == "--at") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            const auto d = parseDouble(*v);
+            const bool ok = d && (a == "--fixed-dt" ? *d > 0.0 && *d <= 1.0 : *d >= 0.0);
+            if (!ok) {
+                error = fmt::format("{} needs a {} number of seconds, not '{}'",
+                                    a, a == "--fixed-dt" ? "positive (at most 1)" : "non-negative", *v);
+                return std::nullopt;
+            }
+            (a == "--seconds" ? cl.seconds : a == "--at" ? cl.screenshotAt : cl.fixedDt) = *d;
+        } else if (a == "--seed") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            cl.seed = parseUnsigned(*v);
+            if (!cl.seed) {
+                error = fmt::format("--seed needs a whole non-negative number, not '{}'", *v);
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir" || a == "--lang" || a == "--screenshot") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = fmt::format("{} needs a non-empty value", a);
+                return std::nullopt;
+            }
+            (a == "--data-dir" ? cl.dataDir : a == "--lang" ? cl.lang : cl.screenshot) = *v;
+        } else if (a == "--size") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            const auto x = v->find('x');
+            const auto w = x == std::string::npos ? std::nullopt : parseUnsigned(v->substr(0, x));
+            const auto h = x == std::string::npos ? std::nullopt : parseUnsigned(v->substr(x + 1));
+            if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192) {
+                error = fmt::format("--size needs WIDTHxHEIGHT in pixels (64 to 8192), not '{}'", *v);
+                return std::nullopt;
+            }
+            cl.width = static_cast<int>(*w);
+            cl.height = static_cast<int>(*h);
+        } else {
+            error = fmt::format("unknown option: {}", a);
+            return std::nullopt;
+        }
+    }
+    if (!cl.screenshot.empty() && !cl.screenshotAt) {
+        error = "--screenshot needs --at SECONDS";
+        return std::nullopt;
+    }
+    if (cl.screenshotAt && cl.screenshot.empty()) {
+        error = "--at is the moment of a --screenshot";
+        return std::nullopt;
+    }
+    if (!cl.screenshot.empty() && cl.headless) {
+        error = "--screenshot draws with the window's renderer; leave out --headless";
+        return std::nullopt;
+    }
+    return cl;
+}

@@ -1,0 +1,153 @@
+#include "app/GameRunner.h"
+
+#include <algorithm>
+#include <thread>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "engine/clock/Clock.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/LogFile.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Window.h"
+#include "engine/random/Random.h"
+#include "engine/sdk/Analytics.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Settings.h"
+#include "game/content/GameScene.h"
+#include "game/model/CoinManager.h"
+#include "game/model/GameController.h"
+
+namespace {
+constexpr double DefaultDt = 1.0 / 60.0;
+}
+
+GameRunner::GameRunner(CommandLine options) : options_(std::move(options)) {}
+
+GameRunner::~GameRunner() { ShutDown(); }
+
+bool GameRunner::SetUp() {
+    wallStart_ = std::chrono::steady_clock::now();
+    if (!options_.dataDir.empty()) engine::Paths::setDataDir(options_.dataDir);
+    const auto dataDir = engine::Paths::dataDir();
+    engine::LogFile::install(dataDir);
+    if (options_.headless) engine::Log::setStderrLevel(engine::LogLevel::Warning);
+
+    const unsigned long long seed =
+        options_.seed ? *options_.seed
+                      : static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
+    engine::Random::seedAll(seed);
+    if (!options_.lang.empty()) engine::Device::setLanguageOverride(engine::Device::parseLanguage(options_.lang));
+    if (options_.headless) {
+        // Headless runs play through days in seconds: the clock moves with game time.
+        engine::Clock::setManual(engine::Clock::systemNow());
+        engine::Screen::setSize(options_.width, options_.height);
+    }
+
+    store_ = engine::KeyValueStore::open(dataDir / "sudsville.db");
+    engine::Settings::install(store_.get());
+    engine::Analytics::install(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
+
+    ResetGameStatics();
+    scene_ = std::make_unique<engine::Scene>();
+    BuildGameScene(*scene_);
+    return true;
+}
+
+void GameRunner::Frame(double dt) {
+    engine::Clock::advance(dt);
+    scene_->frame(static_cast<float>(dt));
+    store_->endFrame();
+    engine::Input::beginFrame();
+    simSeconds_ += dt;
+    ++frames_;
+}
+
+void GameRunner::RunHeadless() {
+    const double dt = options_.fixedDt ? *options_.fixedDt : DefaultDt;
+    const double seconds = options_.seconds.value_or(60.0);
+    const long frames = static_cast<long>(seconds / dt + 0.5);
+    for (long f = 0; f < frames; ++f) Frame(dt);
+}
+
+int GameRunner::RunWindow() {
+    std::string error;
+    engine::Window::Options wo;
+    wo.width = options_.width;
+    wo.height = options_.height;
+    auto window = engine::Window::create(wo, &error);
+    if (!window) {
+        engine::Log::error("the window cannot be opened: {}", error);
+        return 1;
+    }
+    window->onFocusLost = [this] { store_->flush(); };
+    auto last = std::chrono::steady_clock::now();
+    while (window->pollEvents()) {
+        const auto now = std::chrono::steady_clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (options_.fixedDt) dt = *options_.fixedDt;
+        dt = std::clamp(dt, 0.0, 0.1);
+        Frame(dt);
+        window->swap();
+        if (options_.seconds && simSeconds_ >= *options_.seconds) break;
+        // Without vertical sync the target frame rate keeps the loop from spinning.
+        const int fps = engine::Application::targetFrameRate();
+        if (fps > 0) {
+            const auto frameEnd = now + std::chrono::duration<double>(1.0 / fps);
+            if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+        }
+    }
+    return 0;
+}
+
+void GameRunner::ShutDown() {
+    if (!scene_) return;
+    engine::Application::notifyQuit();
+    scene_.reset();
+    if (store_) store_->flush();
+    wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+}
+
+int GameRunner::Run() {
+    if (!SetUp()) return 1;
+    const int code = options_.headless ? (RunHeadless(), 0) : RunWindow();
+    // The report reads the model, so it is made before the scene goes.
+    std::string report;
+    if (options_.report) {
+        wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+        report = ReportJson();
+    }
+    ShutDown();
+    if (options_.report) std::printf("%s\n", report.c_str());
+    return code;
+}
+
+std::string GameRunner::ReportJson() const {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
+    w.StartObject();
+    w.Key("sim_seconds");
+    w.Double(simSeconds_);
+    w.Key("frames");
+    w.Int64(frames_);
+    w.Key("wall_seconds");
+    w.Double(wallSeconds_);
+    const std::string coins = CoinManager::coin().ToString();
+    w.Key("coins");
+    w.String(coins.c_str());
+    w.Key("level");
+    w.Int(GameController::gameLevel);
+    w.Key("exp");
+    w.Int(GameController::exp);
+    w.Key("station");
+    w.Int(GameController::stationIndex);
+    w.EndObject();
+    return buffer.GetString();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Runs the game: opens the save, builds the scene and drives frames, headless (fixed frame time,
+// as fast as the machine goes) or in the window; flushes the save on quit and focus loss.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace engine {
+class KeyValueStore;
+class Scene;
+}  // namespace engine
+
+class GameRunner {
+public:
+    explicit GameRunner(CommandLine options);
+    ~GameRunner();
+    int Run();
+
+    // The run's summary as one JSON object.
+    std::string ReportJson() const;
+
+private:
+    bool SetUp();
+    void RunHeadless();
+    int RunWindow();
+    void Frame(double dt);
+    void ShutDown();
+
+    CommandLine options_;
+    std::unique_ptr<engine::KeyValueStore> store_;
+    std::unique_ptr<engine::Scene> scene_;
+    double simSeconds_ = 0.0;
+    long frames_ = 0;
+    std::chrono::steady_clock::time_point wallStart_;
+    double wallSeconds_ = 0.0;
+};

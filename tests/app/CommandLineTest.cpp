@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+std::optional<CommandLine> parse(std::initializer_list<const char*> args, std::string& error) {
+    std::vector<char*> argv{const_cast<char*>("sudsville")};
+    for (const char* a : args) argv.push_back(const_cast<char*>(a));
+    return CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), error);
+}
+}  // namespace
+
+TEST(CommandLine, ReadsTheRunFlags) {
+    std::string error;
+    const auto cl = parse({"--headless", "--seconds", "7200", "--seed", "1", "--data-dir", "/tmp/x", "--fixed-dt",
+                           "0.02", "--report", "--bot", "--lang", "ja", "--size", "1080x2340"},
+                          error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->headless);
+    EXPECT_DOUBLE_EQ(*cl->seconds, 7200);
+    EXPECT_EQ(*cl->seed, 1u);
+    EXPECT_EQ(cl->dataDir, "/tmp/x");
+    EXPECT_DOUBLE_EQ(*cl->fixedDt, 0.02);
+    EXPECT_TRUE(cl->report && cl->bot);
+    EXPECT_EQ(cl->lang, "ja");
+    EXPECT_EQ(cl->width, 1080);
+    EXPECT_EQ(cl->height, 2340);
+}
+
+TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--frobnicate"}, {"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"}, {"--seed", "-3"},
+        {"--fixed-dt", "0"}, {"--fixed-dt", "nan"}, {"--size", "12"}, {"--size", "10x10"}, {"--data-dir", ""},
+        {"--screenshot", "a.png"}, {"--at", "3"}, {"--headless", "--screenshot", "a.png", "--at", "1"},
+        {"save"}, {"save", "import"}, {"save", "export", "--bot"}};
+    for (const auto& args : bad) {
+        std::vector<char*> argv{const_cast<char*>("sudsville")};
+        for (const char* a : args) argv.push_back(const_cast<char*>(a));
+        std::string error;
+        EXPECT_FALSE(CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+TEST(CommandLine, SaveCommands) {
+    std::string error;
+    auto cl = parse({"save", "export", "--data-dir", "d"}, error);
+    ASSERT_TRUE(cl);
+    EXPECT_EQ(cl->mode, CommandLine::Mode::SaveExport);
+    cl = parse({"save", "import", "f.json"}, error);
+    ASSERT_TRUE(cl);
+    EXPECT_EQ(cl->mode, CommandLine::Mode::SaveImport);
+    EXPECT_EQ(cl->importFile, "f.json");
+}
