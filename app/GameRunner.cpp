@@ -20,9 +20,11 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
+#include "game/content/Bot.h"
 #include "game/content/GameScene.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
+#include "game/scene/ServedStats.h"
 
 namespace {
 constexpr double DefaultDt = 1.0 / 60.0;
@@ -57,6 +59,7 @@ bool GameRunner::SetUp() {
     ResetGameStatics();
     scene_ = std::make_unique<engine::Scene>();
     BuildGameScene(*scene_);
+    if (options_.bot) scene_->createObject("[Bot]")->addComponent<Bot>();
     return true;
 }
 
@@ -148,6 +151,14 @@ std::string GameRunner::ReportJson() const {
     w.Int(GameController::exp);
     w.Key("station");
     w.Int(GameController::stationIndex);
+    w.Key("served");
+    w.StartArray();
+    for (int s = 0; s < 4; ++s) {
+        w.StartArray();
+        for (int o = 0; o < 3; ++o) w.Int64(ServedStats::Served(s, o));
+        w.EndArray();
+    }
+    w.EndArray();
     w.EndObject();
     return buffer.GetString();
 }

@@ -69,6 +69,8 @@ public:
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
+    // Components that take taps on their object's collider say so; others are not picked.
+    virtual bool receivesPointer() const { return false; }
     virtual void onPointerDown() {}
     virtual void onPointerUp() {}
     virtual void onPointerClick() {}

@@ -245,7 +245,12 @@ void Scene::runUpdates(bool late) {
 std::size_t Scene::updatingComponentCount() const { return updatables_.size() - nullSlots_; }
 
 void Scene::stepSystems(FramePhase phase) {
-    for (const auto& s : systems_) guard("system", nullptr, [&] { s->step(phase); });
+    // A step may add a system (a canvas made by a callback installs its input); it joins next phase.
+    const std::size_t count = systems_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        SceneSystem* s = systems_[i].get();
+        guard("system", nullptr, [&] { s->step(phase); });
+    }
 }
 
 void Scene::reportFailure(const char* where, const Component* c, const char* what) {

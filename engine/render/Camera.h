@@ -2,6 +2,8 @@
 // A camera looks along its transform's forward (+z local), with +x to the right of the picture and
 // +y up. Screen points are pixels from the bottom-left corner of the camera's target (the window,
 // or a render target for portraits).
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"

@@ -1,12 +1,18 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 namespace engine {
+
+std::uint64_t Image::freshVersion() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
 
 Image::Image(int width, int height) { resize(width, height); }
 

@@ -28,9 +28,10 @@ public:
     void setPixel(int x, int y, glm::u8vec4 rgba);
     void fill(glm::u8vec4 rgba);
 
-    // Bumped by markChanged() after the pixels were edited; backends re-upload on change.
+    // Renewed by markChanged() after the pixels were edited; backends re-upload on change. Versions
+    // are unique across all images, so (address, version) never names two different pictures.
     std::uint64_t version() const { return version_; }
-    void markChanged() { ++version_; }
+    void markChanged() { version_ = freshVersion(); }
     // Sampled with linear filtering (sprites) or nearest (pixel-exact atlases).
     bool linearFilter = true;
 
@@ -43,7 +44,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
-    std::uint64_t version_ = 1;
+    std::uint64_t version_ = freshVersion();
+
+    static std::uint64_t freshVersion();
 };
 
 }  // namespace engine

@@ -1,60 +1,61 @@
 #include "game/content/GameScene.h"
 
 #include "engine/core/Scene.h"
+#include "engine/input/PointerPicker.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "game/content/CarTemplates.h"
+#include "game/content/ControllerContent.h"
 #include "game/content/GameEntry.h"
-#include "game/framework/GoManager.h"
-#include "game/model/BuffController.h"
-#include "game/model/CarManager.h"
-#include "game/model/CoinManager.h"
-#include "game/model/DailySignIn.h"
-#include "game/model/GameController.h"
+#include "game/content/StationContent.h"
+#include "game/content/StationLayout.h"
 #include "game/model/GameTimer.h"
-#include "game/model/ModelStatics.h"
-#include "game/model/OffLineController.h"
-#include "game/model/TutorialController.h"
+#include "game/scene/SceneStatics.h"
 #include "game/services/AdDemoIOS.h"
 
+using engine::GameObject;
+
 namespace {
-void buildControllers(engine::GameObject& game) {
-    auto* controllers = game.createChild("[Controllers]");
-    controllers->addComponent<GoManager>();
-    controllers->createChild("CoinManager")->addComponent<CoinManager>();
-    controllers->createChild("TutorialController")->addComponent<TutorialController>();
-    controllers->createChild("GameController")->addComponent<GameController>();
-    // The car collection is created before the daily sign-in, which reads its daily cars.
-    controllers->createChild("CarManager")->addComponent<CarManager>();
-    controllers->createChild("DailySignIn")->addComponent<DailySignIn>();
-    controllers->createChild("BuffController")->addComponent<BuffController>();
-    controllers->createChild("OffLineController")->addComponent<OffLineController>();
-}
-
-void buildStations(engine::GameObject& game) {
-    auto* stations = game.createChild("[Scenes]")->createChild("Stations");
-    for (int i = 0; i < 4; ++i) stations->createChild("Station" + std::to_string(i));
-}
-
-void buildCamera(engine::GameObject& game) {
-    auto* rig = game.createChild("CameraRig");
-    auto* cam = rig->createChild("Main Camera");
+GameObject* buildCamera(GameObject& game) {
+    GameObject* rig = game.createChild("CameraRig");
+    rig->transform().setLocalEulerAngles({0.0f, layout::CameraYaw, 0.0f});
+    GameObject* cam = rig->createChild("Main Camera");
     cam->setTag("MainCamera");
-    cam->transform().setLocalPosition({-300, 420, -300});
-    cam->transform().setLocalEulerAngles({45, 45, 0});
+    cam->transform().setLocalEulerAngles({layout::CameraPitch, 0.0f, 0.0f});
+    const glm::quat yaw = glm::angleAxis(glm::radians(layout::CameraYaw), glm::vec3(0, 1, 0));
+    cam->transform().setPosition(layout::objectFocus(0) + yaw * layout::CameraOffset);
     auto* camera = cam->addComponent<engine::Camera>();
-    camera->orthographicSize = 150.0f;
+    camera->orthographicSize = layout::OrthographicSize;
+    camera->nearClip = 1.0f;
+    camera->farClip = 2000.0f;
+    return cam;
+}
+
+void buildLight(GameObject& game) {
+    GameObject* sun = game.createChild("Sun");
+    sun->transform().setLocalEulerAngles({55.0f, 20.0f, 0.0f});
+    sun->addComponent<engine::Light>();
 }
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
     scene.beginLoading();
-    auto* game = scene.createObject("[Game]");
+    engine::PointerPicker::of(scene);
+    GameObject* game = scene.createObject("[Game]");
     game->addComponent<GameEntry>();
-    buildControllers(*game);
+
+    GameObject* templates = game->createChild("[Templates]");
+    templates->setActive(false);
+    const CarTemplates cars = BuildCarTemplates(*templates->createChild("Cars"));
+    GameObject* effects = templates->createChild("Effects");
+
+    GameObject* camera = buildCamera(*game);
+    BuildControllers(*game->createChild("[Controllers]"), cars, *camera, *effects);
     game->createChild("[Services]")->addComponent<AdDemoIOS>();
     game->createChild("[GameTimer]")->addComponent<GameTimer>();
-    buildStations(*game);
-    buildCamera(*game);
+    BuildStations(*game->createChild("[Scenes]"));
+    buildLight(*game);
     scene.finishLoading();
 }
 
-void ResetGameStatics() { ResetModelStatics(); }
+void ResetGameStatics() { ResetSceneStatics(); }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/framework/BigInteger.h"
+#include "game/framework/CallIf.h"
 
 class CarClass;
 class StationClass;
@@ -43,8 +44,3 @@ struct ModelCallbacks {
     static void Reset();
 };
 
-// Calls an optional callback.
-template <typename F, typename... A>
-void callIf(const F& fn, A&&... args) {
-    if (fn) fn(std::forward<A>(args)...);
-}

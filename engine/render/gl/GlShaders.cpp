@@ -1,0 +1,148 @@
+#include "engine/render/gl/GlShaders.h"
+
+namespace engine::glsl {
+
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_uv;
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+uniform mat4 u_viewProjection;
+uniform mat4 u_shadowMatrix;
+uniform float u_shadowNormalOffset;
+out vec3 v_world;
+out vec3 v_normal;
+out vec4 v_color;
+out vec2 v_uv;
+out vec4 v_shadow;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    vec3 n = normalize(u_normalMatrix * a_normal);
+    v_world = world.xyz;
+    v_normal = n;
+    v_color = a_color;
+    v_uv = a_uv;
+    // Sampling slightly off the surface keeps flat faces from shadowing themselves.
+    v_shadow = u_shadowMatrix * vec4(world.xyz + n * u_shadowNormalOffset, 1.0);
+    gl_Position = u_viewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec4 v_color;
+in vec2 v_uv;
+in vec4 v_shadow;
+uniform vec4 u_color;
+uniform vec3 u_emission;
+uniform bool u_lit;
+uniform bool u_textured;
+uniform bool u_doubleSided;
+uniform sampler2D u_texture;
+uniform bool u_shadowed;
+uniform sampler2DShadow u_shadowMap;
+uniform float u_shadowTexel;
+uniform float u_shadowStrength;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColor;
+uniform vec3 u_skyColor;
+uniform vec3 u_groundColor;
+uniform vec3 u_eye;
+uniform vec3 u_viewForward;
+uniform bool u_orthographic;
+out vec4 o_color;
+
+float sunVisibility() {
+    vec3 p = v_shadow.xyz / v_shadow.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float sum = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            sum += texture(u_shadowMap, vec3(p.xy + vec2(x, y) * (1.25 * u_shadowTexel), p.z - 0.0002));
+    return sum / 9.0;
+}
+
+void main() {
+    vec4 base = u_color * v_color;
+    if (u_textured) base *= texture(u_texture, v_uv);
+#ifdef CUTOUT
+    if (base.a < 0.5) discard;
+#endif
+    vec3 rgb = base.rgb;
+    if (u_lit) {
+        vec3 n = normalize(v_normal);
+        if (u_doubleSided && !gl_FrontFacing) n = -n;
+        vec3 toLight = -u_lightDirection;
+        float facing = dot(n, toLight);
+        float diffuse = clamp((facing + 0.1) / 1.1, 0.0, 1.0);
+        float sun = (u_shadowed && facing > 0.0) ? sunVisibility() : 1.0;
+        diffuse *= mix(1.0, sun, u_shadowStrength);
+        vec3 ambient = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
+        vec3 toEye = u_orthographic ? -u_viewForward : normalize(u_eye - v_world);
+        float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 24.0) * 0.07 * sun;
+        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.1;
+        rgb = rgb * (ambient + u_lightColor * diffuse) + u_lightColor * highlight + u_skyColor * rim;
+    }
+    o_color = vec4(rgb + u_emission, base.a);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_model;
+uniform mat4 u_lightViewProjection;
+void main() { gl_Position = u_lightViewProjection * (u_model * vec4(a_position, 1.0)); }
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* const kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_viewProjection;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() { o_color = v_color * texture(u_texture, v_uv); }
+)";
+
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_screenSize;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = vec4(a_position / u_screenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() { o_color = v_color * texture(u_texture, v_uv); }
+)";
+
+}  // namespace engine::glsl

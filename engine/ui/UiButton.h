@@ -1,0 +1,57 @@
+#pragma once
+// UiButton: a pressable control. While held it tints its target graphic (the Graphic on its own
+// object unless set) with the pressed colour and shrinks slightly; released over itself it runs
+// onClick. A button that is not interactable (or sits under a non-interactable canvas group)
+// shows the disabled tint and ignores presses, which still do not reach the world behind it.
+#include "engine/core/Object.h"
+#include "engine/ui/UiEvent.h"
+#include "engine/ui/UiPointerHandler.h"
+
+namespace engine {
+
+class Graphic;
+
+class UiButton : public UiPointerHandler {
+public:
+    ENGINE_CLONEABLE(UiButton)
+    UiButton() = default;
+    // A copy starts without listeners: those belong to the code that wired the original.
+    UiButton(const UiButton& other);
+
+    UiEvent<> onClick;
+
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool on);
+    // Interactable, and every enclosing canvas group allows interaction.
+    bool isInteractable() const;
+    bool pressed() const { return pressed_; }
+
+    Graphic* targetGraphic() const;
+    void setTargetGraphic(Graphic* graphic) { target_ = graphic; }
+
+    // Tint multipliers of the target graphic per state.
+    glm::vec4 normalColor{1.0f};
+    glm::vec4 pressedColor{0.82f, 0.82f, 0.82f, 1.0f};
+    glm::vec4 disabledColor{0.72f, 0.72f, 0.72f, 0.6f};
+    // The button's scale while held, relative to its scale before the press; 1 turns it off.
+    float pressedScale = 0.94f;
+
+    void onEnable() override;
+    void onDisable() override;
+    void lateUpdate() override;
+
+    void onUiPointerDown(const UiPointerEvent& e) override;
+    void onUiPointerUp(const UiPointerEvent& e) override;
+    void onUiClick(const UiPointerEvent& e) override;
+
+private:
+    void setPressed(bool pressed);
+    void applyTint();
+
+    bool interactable_ = true;
+    bool pressed_ = false;
+    glm::vec3 scaleBeforePress_{1.0f};
+    Ref<Graphic> target_;
+};
+
+}  // namespace engine

@@ -1,0 +1,382 @@
+#include "game/scene/CarBehaviour.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/spline/Spline.h"
+#include "engine/spline/SplineFollower.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "game/framework/GoManager.h"
+#include "game/framework/PellKit.h"
+#include "game/framework/TAG.h"
+#include "game/model/Arithmetic.h"
+#include "game/model/BuffController.h"
+#include "game/model/CoinManager.h"
+#include "game/model/GameController.h"
+#include "game/model/TutorialController.h"
+#include "game/scene/CarGenerator.h"
+#include "game/scene/CarGeneratorChild.h"
+#include "game/scene/LevelController.h"
+#include "game/scene/ObjectPoolController.h"
+#include "game/scene/ParkController.h"
+#include "game/scene/SceneCallbacks.h"
+#include "game/scene/ServedStats.h"
+#include "game/services/AdDemoIOS.h"
+#include "game/services/AdsController.h"
+#include "game/services/HapticController.h"
+
+using engine::GameObject;
+
+CarBehaviour::CarBehaviour(const CarBehaviour& other)
+    : LBehaviour(other),
+      earningOffset(other.earningOffset),
+      vip(other.vip),
+      buffState(other.buffState),
+      buffeffectPath(other.buffeffectPath) {}
+
+// ---------------------------------------------------------------- set-up
+
+void CarBehaviour::FindBodyParts() {
+    GameObject& root = gameObject();
+    GameObject* box = root.find("BoxCollider");
+    splineController = box ? box->getComponent<engine::SplineFollower>() : nullptr;
+    render = root.find("Render");
+    trailFires.clear();
+    if (GameObject* trail = root.find("Render/Trail"))
+        trailFires = trail->getComponentsInChildren<engine::ParticleEmitter>(true);
+    trailSmoke = root.find("Render/Smoke");
+    GameObject* dirty = root.find("Render/Dirty");
+    meshrender = dirty ? dirty->getComponent<engine::MeshRenderer>() : nullptr;
+    starSpark = root.find("Render/Spark");
+    buffeffect = buffeffectPath.empty() ? nullptr : root.find(buffeffectPath);
+}
+
+CarBehaviour& CarBehaviour::InitCar(std::vector<engine::Spline*> splinelist, CarGeneratorChild* generatorChild,
+                                    CarRef rcar) {
+    gameObject().setActive(true);
+    generator = generatorChild;
+    carclass = std::move(rcar);
+    stationindex = generator->stationindex;
+    objectsid = generator->objectsid;
+    station = generator->station;
+    objects = generator->objects;
+    transform().setLocalPosition(glm::vec3(0.0f));
+    transform().setLocalRotation(glm::quat(1, 0, 0, 0));
+    splineList = std::move(splinelist);
+    splineindex = 0;
+    FindBodyParts();
+    if (starSpark) starSpark->setActive(false);
+    if (BuffController::doubleSpeedTimer > 0.0f)
+        ShowTrail();
+    else
+        HideTrail();
+    if (splineController) {
+        splineController->removeEndListener(endListener_);
+        endListener_ = splineController->addEndListener([this] { OnReachEnd(); });
+    }
+    PathStep();
+    if (render && splineController) render->transform().setPosition(splineController->position());
+    carState = CarState::Move;
+    if (objectsid != 0 && meshrender) meshrender->gameObject().setActive(false);
+    return *this;
+}
+
+void CarBehaviour::GetSplines(const std::vector<engine::Spline*>& splines) {
+    splineList.insert(splineList.end(), splines.begin(), splines.end());
+}
+
+// ---------------------------------------------------------------- paths
+
+void CarBehaviour::PathStep() {
+    if (splineindex < static_cast<int>(splineList.size())) {
+        if (splineController) {
+            splineController->setSpline(splineList[static_cast<std::size_t>(splineindex)]);
+            splineController->setRelativePosition(0.0f);
+        }
+        return;
+    }
+    if (auto* cars = GoManager::FindController<CarGenerator>())
+        if (CarGeneratorChild* owner = cars->At(stationindex, objectsid)) owner->RemoveCar(this);
+    scene().destroy(&gameObject());
+}
+
+void CarBehaviour::OnReachEnd() {
+    splineindex += 1;
+    PathStep();
+}
+
+// ---------------------------------------------------------------- frames
+
+bool CarBehaviour::BlockedAhead() const {
+    if (!splineController) return false;
+    engine::RaycastHit hit;
+    const engine::Ray ray{splineController->position(), splineController->forward()};
+    return engine::Physics::raycast(ray, BlockingRay, hit) && hit.collider->gameObject().compareTag(TAG::Car);
+}
+
+void CarBehaviour::update() {
+    if (!splineController || !objects) return;
+    const float dt = engine::Time::deltaTime();
+    const float s = std::clamp(speedoffset * static_cast<float>(objects->Speed()), 0.0f, MaxPathSpeed);
+
+    if (carState == CarState::Gas || carState == CarState::Gam) {
+        splineController->speed = 0.0f;
+        gastimer -= dt;
+        if (gasEffectUI && maxgastimer > 0.0f) gasEffectUI->UpdateEffect(gastimer / maxgastimer);
+        if (gastimer <= 0.0f) {
+            carState = CarState::Wash;
+            GetEarning(true);
+            ReleaseDisplay();
+        }
+    } else if (carState == CarState::Park) {
+        splineController->speed = 0.0f;
+    } else {
+        splineController->speed = carState == CarState::Wash && objectsid == 0 ? s * 0.5f : s;
+    }
+
+    if (splineindex == 0 && BlockedAhead()) {
+        splineController->speed = 0.0f;
+        // A blocked car loses its tap burst.
+        if (speedoffset == 2.0f && BuffController::doubleSpeedTimer <= 0.0f) EndBurst();
+    }
+
+    if (render) {
+        render->transform().setPosition(splineController->position());
+        const glm::quat target = splineController->gameObject().transform().rotation();
+        render->transform().setRotation(engine::lerpRotation(render->transform().rotation(), target, dt * 10.0f));
+    }
+}
+
+// ---------------------------------------------------------------- triggers and flow
+
+void CarBehaviour::onTriggerEnter(engine::Collider& other) {
+    const GameObject& o = other.gameObject();
+    if (o.compareTag(TAG::Enter) && !line) {
+        if (tutorial) callIf(SceneCallbacks::hideTutorialFinger);
+        line = true;
+        if (generator->canmovetopark()) {
+            WaitToMove();
+        } else {
+            carState = CarState::Park;
+            generator->enterWaitCar = this;
+            if (tutorial) callIf(SceneCallbacks::hideTutorialFinger);
+        }
+    }
+    if (o.compareTag(TAG::Park) && !park) {
+        park = true;
+        LevelBehaviour* level = nullptr;
+        if (auto* levels = GoManager::FindController<LevelController>())
+            if (auto* child = levels->At(stationindex, objectsid)) level = child->currentLevel;
+        if (level && level->WashIsEmpty()) {
+            ParkToWash(level);
+        } else {
+            WaitInPark();
+            if (tutorial) callIf(SceneCallbacks::hideTutorialFinger);
+        }
+    }
+    if (o.compareTag(TAG::Wash) && objectsid == 2 && !casino) {
+        casino = true;
+        SatrtGam(render);
+    }
+}
+
+void CarBehaviour::WaitToMove() {
+    if (tutorial) callIf(SceneCallbacks::showTutorialFinger, render);
+    carState = CarState::Move;
+    AddLineCar();
+    if (objects && objects->ticketLevel > 0) GetTicket();
+}
+
+void CarBehaviour::ParkToWash(LevelBehaviour* level) {
+    if (tutorial) callIf(SceneCallbacks::showTutorialFinger, render);
+    gameObject().setActive(true);
+    carState = CarState::Move;
+    if (level) level->GetCar(this);
+    RemoveLineCar();
+    splineindex += 1;
+    PathStep();
+}
+
+void CarBehaviour::WaitInPark() {
+    carState = CarState::Park;
+    if (auto* parks = GoManager::FindController<ParkController>())
+        if (auto* child = parks->At(stationindex, objectsid)) child->ParkIn(this);
+}
+
+void CarBehaviour::AddLineCar() { generator->AddLineCar(this); }
+void CarBehaviour::RemoveLineCar() { generator->RemoveLineCar(this); }
+
+void CarBehaviour::CarWashStart() {
+    carState = CarState::Wash;
+    if (meshrender) {
+        engine::MeshRenderer* dirt = meshrender;
+        engine::Tweens::to([dirt] { return dirt->material().color.a; },
+                           [dirt](float a) { dirt->material().color.a = a; }, 0.65f, 10.0f)
+            .setTarget(dirt);
+    }
+}
+
+void CarBehaviour::CarWashOver() {
+    carState = CarState::Out;
+    if (meshrender) meshrender->gameObject().setActive(false);
+    if (objectsid == 0) {
+        if (starSpark) starSpark->setActive(true);
+        GetEarning(true);
+    }
+    if (tutorial) {
+        generator->CreateFinger();
+        tutorial = false;
+    }
+}
+
+// ---------------------------------------------------------------- fuel and casino stops
+
+float CarBehaviour::StopSeconds(int speedLevel) {
+    return (static_cast<float>(speedLevel) / -30.0f + 1.3f) * 3.0f;
+}
+
+void CarBehaviour::TakeDisplay(int kind, GameObject* follow) {
+    ReleaseDisplay();
+    if (SceneCallbacks::getStopDisplay) gasEffectUI = SceneCallbacks::getStopDisplay(kind);
+    if (gasEffectUI) gasEffectUI->Show(follow);
+}
+
+void CarBehaviour::ReleaseDisplay() {
+    if (gasEffectUI) gasEffectUI->Hide();
+    gasEffectUI = nullptr;
+}
+
+void CarBehaviour::PulseBody() {
+    if (!render) return;
+    engine::Transform& body = render->transform();
+    const glm::vec3 base = body.localScale();
+    GameObject* smoke = trailSmoke;
+    engine::Tweens::scaleTo(body, base * 1.2f, gastimer / 3.0f).setEase(engine::Ease::Linear).onComplete([this, &body, base, smoke] {
+        engine::Tweens::scaleTo(body, base * 1.1f, std::max(gastimer, 0.0f) / 3.0f)
+            .setEase(engine::Ease::Linear)
+            .onComplete([this, &body, base, smoke] {
+                if (smoke) smoke->setActive(true);
+                engine::Tweens::scaleTo(body, base * 1.05f, std::max(gastimer, 0.0f)).setEase(engine::Ease::Linear);
+            });
+    });
+}
+
+void CarBehaviour::StartGas(GameObject* pos) {
+    carState = CarState::Gas;
+    gas = true;
+    maxgastimer = gastimer = StopSeconds(objects->speedLevel);
+    TakeDisplay(1, pos);
+    PulseBody();
+}
+
+void CarBehaviour::SatrtGam(GameObject* pos) {
+    carState = CarState::Gam;
+    maxgastimer = gastimer = StopSeconds(objects->speedLevel);
+    TakeDisplay(2, pos);
+}
+
+// ---------------------------------------------------------------- payments
+
+void CarBehaviour::ShowPayment(const BigInteger& amount, bool withEffect) {
+    const glm::vec3 at = render ? render->transform().position() : transform().position();
+    callIf(SceneCallbacks::showEarningText, PellKit::WorldToUgui(at), PellKit::BigToString(amount));
+    if (!withEffect) return;
+    if (auto* pool = GoManager::FindController<ObjectPoolController>())
+        if (ObjectBase* effect = pool->GetEffect(3)) effect->ActiveThis(at);
+}
+
+void CarBehaviour::GetEarning(bool exp) {
+    const std::int32_t p = objects->LevelPrice();
+    const float f = carclass ? carclass->Earning() : 0.0f;
+    const std::int32_t bonus = arith::truncate(f * static_cast<float>(p));
+    std::int32_t amount = arith::truncate(earningOffset * static_cast<float>(arith::add(p, bonus)));
+    if (vip) amount = arith::mul(amount, 5);
+    CoinManager::AddCoin(BigInteger(amount));
+    if (exp) {
+        ServedStats::Count(stationindex, objectsid);
+        if (GameController::_instance) GameController::_instance->GetExp();
+    }
+    ShowPayment(BigInteger(amount), true);
+}
+
+void CarBehaviour::GetTicket() {
+    const std::int32_t t = objects->ticketPrice();
+    const float f = carclass ? carclass->Earning() : 0.0f;
+    std::int32_t amount = arith::add(t, arith::truncate(f * static_cast<float>(t)));
+    if (vip) amount = arith::mul(amount, 2);
+    CoinManager::AddCoin(BigInteger(amount));
+    ShowPayment(BigInteger(amount), false);
+}
+
+// ---------------------------------------------------------------- taps, offers, trails
+
+void CarBehaviour::onPointerDown() {
+    const VideoType offers[] = {VideoType::DoubleEarning, VideoType::DoubleXP, VideoType::DoubleSpeed};
+    if (buffState != BuffState::Vip) {
+        callIf(SceneCallbacks::rememberBuffCar, this);
+        HapticController::IOSFeedback(1);
+        AdsController::ShowVideo(offers[static_cast<int>(buffState)], sessionId);
+    } else if (speedoffset == 1.0f && BuffController::doubleSpeedTimer <= 0.0f && carState != CarState::Park) {
+        HapticController::IOSFeedback(1);
+        ShowTrail();
+        speedoffset = 2.0f;
+        const int token = ++burstToken_;
+        invoke(
+            [this, token] {
+                if (token == burstToken_ && speedoffset == 2.0f) EndBurst();
+            },
+            2.0);
+    }
+    if (TutorialController::tutorialIndex() == 0)
+        GameController::AnalyticsLogEvent("btn_click",
+                                          {{"level_id", GameController::gameLevel},
+                                           {"name", "tutorial_speedup_click"},
+                                           {"scene", "scene_USA"}},
+                                          false);
+}
+
+void CarBehaviour::EndBurst() {
+    HideTrail();
+    speedoffset = 1.0f;
+    ++burstToken_;
+}
+
+void CarBehaviour::CheckVideoNoTimer() {
+    if (AdDemoIOS::Videoing() || AdDemoIOS::RewardReady()) return;
+    if (buffState != BuffState::Vip)
+        GameController::AnalyticsLogEvent("reward_btn_show",
+                                          {{"opp_session_id", sessionId},
+                                           {"ad_ready", 0},
+                                           {"scene", std::string("scene_Double") + BuffStateName(buffState)},
+                                           {"level_id", GameController::gameLevel},
+                                           {"btn_hide", 1}},
+                                          true);
+    ChangeState();
+}
+
+void CarBehaviour::ChangeState() {
+    if (buffeffect) buffeffect->setActive(false);
+    buffState = BuffState::Vip;
+}
+
+void CarBehaviour::ShowTrail() {
+    for (auto* p : trailFires) p->emissionRate = 5.0f;
+}
+
+void CarBehaviour::HideTrail() {
+    for (auto* p : trailFires) p->emissionRate = 0.0f;
+}
+
+void CarBehaviour::onDisable() { ReleaseDisplay(); }
+
+void CarBehaviour::onDestroy() {
+    ReleaseDisplay();
+    if (splineController) splineController->removeEndListener(endListener_);
+}

@@ -1,0 +1,153 @@
+#include "game/scene/LevelController.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/spline/Spline.h"
+#include "engine/text/TextMesh.h"
+#include "game/framework/GoManager.h"
+#include "game/framework/PellKit.h"
+#include "game/framework/StringClass.h"
+#include "game/model/GameController.h"
+#include "game/model/ModelCallbacks.h"
+#include "game/model/StationClass.h"
+#include "game/scene/ObjectPoolController.h"
+#include "game/scene/ParkController.h"
+#include "game/scene/WashBehaviour.h"
+
+using engine::GameObject;
+
+// ---------------------------------------------------------------- controller
+
+void LevelController::awake() {
+    levelList.clear();
+    for (const auto& stationNode : gameObject().children()) {
+        std::vector<LevelControllerChild*> row(static_cast<std::size_t>(stationNode->childCount()), nullptr);
+        for (int j = 0; j < stationNode->childCount(); ++j) {
+            auto* child = stationNode->child(j)->getComponent<LevelControllerChild>();
+            if (!child) continue;
+            child->stationindex = static_cast<int>(levelList.size());
+            child->objectsid = j;
+            row[static_cast<std::size_t>(j)] = child;
+        }
+        levelList.push_back(std::move(row));
+    }
+    ModelCallbacks::activeCurrentLevel = [this](int i, int o) {
+        if (auto* c = At(i, o)) c->ActiveCurrentLevel();
+    };
+    ModelCallbacks::showLevelUpEffect = [this](int i, int o) {
+        LevelControllerChild* c = At(i, o);
+        auto* pool = GoManager::FindController<ObjectPoolController>();
+        if (!c || !c->currentLevel || !pool) return;
+        for (engine::Transform* point : c->currentLevel->GetActiveWash()) {
+            GameObject* anchor = point->gameObject().childCount() > 0 ? point->gameObject().child(0) : &point->gameObject();
+            if (ObjectBase* effect = pool->GetEffect(1)) effect->ActiveThis(anchor->transform().position());
+        }
+    };
+}
+
+void LevelController::onDestroy() {
+    ModelCallbacks::activeCurrentLevel = nullptr;
+    ModelCallbacks::showLevelUpEffect = nullptr;
+}
+
+LevelControllerChild* LevelController::At(int station, int objectsid) const {
+    if (station < 0 || station >= static_cast<int>(levelList.size())) return nullptr;
+    const auto& row = levelList[static_cast<std::size_t>(station)];
+    if (objectsid < 0 || objectsid >= static_cast<int>(row.size())) return nullptr;
+    return row[static_cast<std::size_t>(objectsid)];
+}
+
+// ---------------------------------------------------------------- one object
+
+void LevelControllerChild::GetCompontents() {
+    gameController = GoManager::GetController<GameController>();
+    const std::string prefix =
+        "[Scenes]/Stations/Station" + std::to_string(stationindex) + "/Objects" + std::to_string(objectsid);
+    levels.clear();
+    if (GameObject* node = scene().find(prefix + "/Levels"))
+        levels = node->getComponentsInChildren<LevelBehaviour>(true);
+    if (GameObject* node = scene().find(prefix + "/Enter/EnterSpline/Spline"))
+        enterSpline = node->getComponent<engine::Spline>();
+}
+
+void LevelControllerChild::Init() {
+    station = GameController::stations.at(static_cast<std::size_t>(stationindex)).get();
+    objects = &station->object(objectsid);
+    if (objects->unlock) ActiveCurrentLevel();
+}
+
+void LevelControllerChild::ActiveCurrentLevel() {
+    if (levels.empty() || !objects) return;
+    if (currentLevel) currentLevel->gameObject().setActive(false);
+    const int index = std::clamp(objects->sceneLevel - 1, 0, static_cast<int>(levels.size()) - 1);
+    currentLevel = levels[static_cast<std::size_t>(index)];
+    currentLevel->ShowLevel(stationindex, objectsid);
+}
+
+// ---------------------------------------------------------------- layouts
+
+void LevelBehaviour::awake() { CreationStep(); }
+
+void LevelBehaviour::CreationStep() {
+    splinesList.clear();
+    if (GameObject* node = gameObject().find("Splines"))
+        for (const auto& bay : node->children()) splinesList.push_back(bay->getComponentsInChildren<engine::Spline>(true));
+}
+
+void LevelBehaviour::ShowLevel(int index, int objects) {
+    gameObject().setActive(true);
+    stationindex = index;
+    objectsid = objects;
+    emptyList.clear();
+    if (GameObject* node = gameObject().find("Washs")) emptyList = node->getComponentsInChildren<WashBehaviour>(true);
+    fullCount = static_cast<int>(emptyList.size());
+    for (std::size_t i = 0; i < emptyList.size(); ++i)
+        emptyList[i]->Init(this, i < splinesList.size() ? splinesList[i] : std::vector<engine::Spline*>{});
+}
+
+void LevelBehaviour::RemoveWash(WashBehaviour* wash) {
+    if (auto it = std::find(emptyList.begin(), emptyList.end(), wash); it != emptyList.end()) emptyList.erase(it);
+}
+
+void LevelBehaviour::AddWash(WashBehaviour* wash) {
+    emptyList.push_back(wash);
+    if (emptyList.size() != 1) return;
+    if (auto* parks = GoManager::FindController<ParkController>())
+        if (auto* park = parks->At(stationindex, objectsid)) park->ParkOut();
+}
+
+void LevelBehaviour::GetCar(CarBehaviour* car) {
+    if (!emptyList.empty()) emptyList.front()->GetCar(car);
+}
+
+std::vector<engine::Transform*> LevelBehaviour::GetActiveWash() {
+    std::vector<engine::Transform*> out;
+    if (GameObject* node = gameObject().find("Washs"))
+        for (WashBehaviour* w : node->getComponentsInChildren<WashBehaviour>(false)) out.push_back(&w->transform());
+    return out;
+}
+
+std::vector<engine::Transform*> GamblingLevelBehaviour::GetActiveWash() { return {&transform()}; }
+
+void GamblingLevelBehaviour::ShowLevel(int index, int objects) {
+    gameObject().setActive(true);
+    stationindex = index;
+    objectsid = objects;
+    GameObject* sign = gameObject().childCount() > 0 ? gameObject().child(0)->child(0) : nullptr;
+    auto* text = sign ? sign->getComponent<engine::TextMesh>() : nullptr;
+    if (!text) return;
+    GameObject* thaiSign = sign->child(0);
+    const std::string& caption = StringClass::Get(24);
+    if (PellKit::language() == engine::DeviceLanguage::Thai && thaiSign) {
+        // Thai is drawn by the sign's second text, which has the Thai font.
+        text->setText("");
+        thaiSign->setActive(true);
+        if (auto* thai = thaiSign->getComponent<engine::TextMesh>()) thai->setText(caption);
+    } else {
+        text->setText(caption);
+        if (thaiSign) thaiSign->setActive(false);
+    }
+}

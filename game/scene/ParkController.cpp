@@ -1,0 +1,119 @@
+#include "game/scene/ParkController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/text/TextMesh.h"
+#include "engine/time/Time.h"
+#include "game/framework/GoManager.h"
+#include "game/model/GameController.h"
+#include "game/model/ModelCallbacks.h"
+#include "game/model/StationClass.h"
+#include "game/model/TutorialController.h"
+#include "game/scene/CarBehaviour.h"
+#include "game/scene/LevelController.h"
+#include "game/scene/SceneCallbacks.h"
+#include "game/services/HapticController.h"
+
+using engine::GameObject;
+
+void ParkController::awake() {
+    parkList.clear();
+    for (const auto& stationNode : gameObject().children()) {
+        std::vector<ParkControllerChild*> row(static_cast<std::size_t>(stationNode->childCount()), nullptr);
+        for (int j = 0; j < stationNode->childCount(); ++j) {
+            auto* child = stationNode->child(j)->getComponent<ParkControllerChild>();
+            if (!child) continue;
+            child->stationindex = static_cast<int>(parkList.size());
+            child->objectsid = j;
+            row[static_cast<std::size_t>(j)] = child;
+        }
+        parkList.push_back(std::move(row));
+    }
+    ModelCallbacks::parkOut = [this](int i, int o) {
+        if (auto* p = At(i, o)) p->ParkOut();
+    };
+}
+
+void ParkController::onDestroy() { ModelCallbacks::parkOut = nullptr; }
+
+ParkControllerChild* ParkController::At(int station, int objectsid) const {
+    if (station < 0 || station >= static_cast<int>(parkList.size())) return nullptr;
+    const auto& row = parkList[static_cast<std::size_t>(station)];
+    if (objectsid < 0 || objectsid >= static_cast<int>(row.size())) return nullptr;
+    return row[static_cast<std::size_t>(objectsid)];
+}
+
+void ParkControllerChild::GetCompontents() { gameController = GoManager::GetController<GameController>(); }
+
+void ParkControllerChild::Init() {
+    if (objectsid != 2)
+        if (GameObject* counter = scene().find("[Scenes]/Stations/Station" + std::to_string(stationindex) + "/Objects" +
+                                               std::to_string(objectsid) + "/Park/CarCapacity"))
+            parkCapacityText = counter->getComponent<engine::TextMesh>();
+    station = GameController::stations.at(static_cast<std::size_t>(stationindex)).get();
+    objects = &station->object(objectsid);
+}
+
+void ParkControllerChild::ParkIn(CarBehaviour* car) { carList.push_back(car); }
+
+void ParkControllerChild::ParkOut() {
+    if (carList.empty()) return;
+    CarBehaviour* first = carList.front();
+    carList.erase(carList.begin());
+    LevelBehaviour* level = nullptr;
+    if (auto* levels = GoManager::FindController<LevelController>())
+        if (auto* child = levels->At(stationindex, objectsid)) level = child->currentLevel;
+    first->ParkToWash(level);
+}
+
+// ---------------------------------------------------------------- parking tap target
+
+void ParkCursorBehaviour::onPointerDown() {
+    down = true;
+    downPos = engine::Input::pointerPosition();
+    downTimer = 0.0f;
+    const char* prefix = objectsid == 0 ? "wash_" : objectsid == 1 ? "gas_" : objectsid == 2 ? "casino_" : "";
+    if (objectsid == 2) callIf(SceneCallbacks::hideUnlockTip);
+    GameController::AnalyticsLogEvent("btn_click",
+                                      {{"level_id", GameController::gameLevel},
+                                       {"name", std::string(prefix) + "dia"},
+                                       {"scene", "scene_" + GameController::currentStationStr()}},
+                                      false);
+}
+
+void ParkCursorBehaviour::update() {
+    if (down) downTimer += engine::Time::deltaTime();
+}
+
+void ParkCursorBehaviour::onPointerUp() {
+    if (!down) return;
+    down = false;
+    const bool still = glm::length(engine::Input::pointerPosition() - downPos) < TapPixels;
+    if (!still || downTimer >= TapSeconds) return;
+    // The tap acts one frame later.
+    invoke([this] { OnTap(); }, engine::Time::deltaTime());
+}
+
+void ParkCursorBehaviour::OnTap() {
+    const bool blocked = SceneCallbacks::blockingPanelShowing && SceneCallbacks::blockingPanelShowing();
+    if (TutorialController::tutorialIndex() < 4 || blocked) return;
+    StationClass& s = GameController::currentStation();
+    ObjectsClass& o = s.object(objectsid);
+    if (o.unlock) {
+        callIf(SceneCallbacks::showParkUpgradePanel, objectsid);
+        HapticController::IOSFeedback(2);
+    } else if (objectsid == 2 && GameController::gameLevel >= o.unlockLevel) {
+        o.unlock = true;
+        callIf(ModelCallbacks::activeCurrentLevel, s.index, 2);
+        callIf(SceneCallbacks::showParkUpgradePanel, 2);
+        GameController::UpdateInfo();
+    }
+}
+
+void UnLockColliderBehaviour::onPointerClick() {
+    const ObjectsClass& o = GameController::currentStation().object(objectsid);
+    if (o.unlock || GameController::gameLevel < o.unlockLevel) return;
+    if (objectsid == 1) callIf(SceneCallbacks::switchBottomToGas);
+    callIf(SceneCallbacks::hideUnlockTip);
+}

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/time/Time.h"
+#include "tests/engine/physics/PhysicsTestUtil.h"
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+class RaycastTest : public ::testing::Test {
+protected:
+    void SetUp() override { Time::reset(); }
+
+    bool cast(const glm::vec3& from, const glm::vec3& dir, float reach,
+              QueryTriggers triggers = QueryTriggers::Ignore) {
+        return PhysicsWorld::of(scene).raycast(Ray{from, dir}, reach, hit, triggers);
+    }
+    std::string hitName() const { return hit.collider ? hit.collider->name() : "<none>"; }
+
+    Scene scene;
+    RaycastHit hit;
+};
+
+TEST_F(RaycastTest, HitsNearestSolidAndSeesTriggersOnlyWhenAsked) {
+    makeBox(scene, "Far", {0, 0, 12}, {2, 2, 2}, false);
+    makeBox(scene, "Near", {0, 0, 6}, {2, 2, 2}, false);
+    makeBox(scene, "Bay", {0, 0, 3}, {2, 2, 2}, true);
+
+    ASSERT_TRUE(cast({0, 0, 0}, {0, 0, 1}, 15));
+    EXPECT_EQ(hitName(), "Near");
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-4f);
+    EXPECT_NEAR(hit.point.z, 5.0f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+
+    ASSERT_TRUE(cast({0, 0, 0}, {0, 0, 1}, 15, QueryTriggers::Collide));
+    EXPECT_EQ(hitName(), "Bay");
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-4f);
+
+    EXPECT_FALSE(cast({0, 0, 0}, {0, 0, 1}, 4.9f)) << "beyond reach";
+    EXPECT_FALSE(cast({0, 0, 0}, {0, 0, -1}, 15)) << "behind the origin";
+    EXPECT_FALSE(cast({0, 5, 0}, {0, 0, 1}, 15)) << "passes above";
+}
+
+TEST_F(RaycastTest, SkipsTheColliderThatContainsTheOrigin) {
+    // A car casts from its centre: its own box must not stop the ray.
+    makeBox(scene, "Self", {0, 0, 0}, {5, 4, 10}, false);
+    makeBox(scene, "Ahead", {0, 0, 14}, {5, 4, 10}, false);
+    ASSERT_TRUE(cast({0, 0, 0}, {0, 0, 1}, 15));
+    EXPECT_EQ(hitName(), "Ahead");
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
+    // An origin on the surface counts as inside.
+    ASSERT_TRUE(cast({0, 0, 5}, {0, 0, 1}, 15));
+    EXPECT_EQ(hitName(), "Ahead");
+}
+
+TEST_F(RaycastTest, InactiveDisabledAndDestroyedCollidersAreNeverHit) {
+    GameObject* a = makeBox(scene, "A", {0, 0, 3}, {2, 2, 2}, false);
+    GameObject* b = makeBox(scene, "B", {0, 0, 6}, {2, 2, 2}, false);
+    makeBox(scene, "C", {0, 0, 9}, {2, 2, 2}, false);
+    a->setActive(false);
+    b->getComponent<BoxCollider>()->setEnabled(false);
+    ASSERT_TRUE(cast({0, 0, 0}, {0, 0, 1}, 15));
+    EXPECT_EQ(hitName(), "C");
+    scene.destroy(scene.find("C"));
+    EXPECT_FALSE(cast({0, 0, 0}, {0, 0, 1}, 15)) << "waiting to be destroyed";
+    a->setActive(true);
+    ASSERT_TRUE(cast({0, 0, 0}, {0, 0, 1}, 15));
+    EXPECT_EQ(hitName(), "A");
+}
+
+TEST_F(RaycastTest, TurnedBoxesAndSpheresAreHitOnTheirSurface) {
+    GameObject* diamond = makeBox(scene, "Diamond", {10, 0, 0}, {2, 2, 2}, false);
+    diamond->transform().setLocalRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+    ASSERT_TRUE(cast({0, 0, 0}, {1, 0, 0}, 15));
+    EXPECT_NEAR(hit.distance, 10.0f - std::sqrt(2.0f), 1e-4f);
+
+    GameObject* ball = scene.createObject("Ball");
+    ball->transform().setPosition({0, 0, -10});
+    ball->transform().setLocalScale({2, 2, 2});
+    ball->addComponent<SphereCollider>()->radius = 1.5f;
+    ASSERT_TRUE(cast({0, 0, 0}, {0, 0, -2}, 15)) << "directions need not be unit length";
+    EXPECT_EQ(hitName(), "Ball");
+    EXPECT_NEAR(hit.distance, 7.0f, 1e-4f);
+    EXPECT_NEAR(hit.normal.z, 1.0f, 1e-4f);
+}
+
+TEST_F(RaycastTest, SeesMovesAfterTheFrameOrAfterSync) {
+    GameObject* car = makeBox(scene, "Car", {0, 0, 50}, {2, 2, 2}, false);
+    EXPECT_FALSE(cast({0, 0, 0}, {0, 0, 1}, 15));
+    car->transform().setPosition({0, 0, 10});
+    scene.frame(1.0f / 60);
+    ASSERT_TRUE(cast({0, 0, 0}, {0, 0, 1}, 15));
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
+
+    car->transform().setPosition({0, 0, 5});
+    PhysicsWorld::of(scene).syncTransforms();
+    ASSERT_TRUE(cast({0, 0, 0}, {0, 0, 1}, 15));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
+}
+
+TEST_F(RaycastTest, StaticHelperUsesTheCurrentScene) {
+    makeBox(scene, "Wall", {0, 0, 5}, {2, 2, 2}, false);
+    ASSERT_TRUE(Physics::raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 15, hit));
+    EXPECT_EQ(hitName(), "Wall");
+}
+
+// The x window and the wide list against a test of every collider.
+TEST_F(RaycastTest, MatchesBruteForceOverARandomField) {
+    std::uint32_t seed = 777;
+    auto rnd = [&](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<Collider*> all;
+    all.push_back(makeBox(scene, "Ground", {0, -2, 0}, {4000, 1, 60}, false)->getComponent<Collider>());
+    for (int i = 0; i < 200; ++i) {
+        GameObject* o = makeBox(scene, numbered("B", i), {rnd(-300, 300), rnd(-1, 3), rnd(-30, 30)},
+                                {rnd(1, 40), rnd(1, 6), rnd(1, 12)}, i % 4 == 0);
+        o->transform().setLocalRotation(glm::angleAxis(rnd(0, 6.2f), glm::vec3(0, 1, 0)));
+        all.push_back(o->getComponent<Collider>());
+    }
+    scene.frame(1.0f / 60);
+    for (int i = 0; i < 500; ++i) {
+        const glm::vec3 from(rnd(-300, 300), rnd(-1, 3), rnd(-30, 30));
+        const glm::vec3 dir = glm::normalize(glm::vec3(rnd(-1, 1), rnd(-0.3f, 0.1f), rnd(-1, 1)));
+        const float reach = i % 10 == 0 ? 200.0f : 15.0f;
+        const auto triggers = i % 2 ? QueryTriggers::Collide : QueryTriggers::Ignore;
+        float best = reach;
+        Collider* expected = nullptr;
+        for (Collider* c : all) {
+            if (c->isTrigger && triggers == QueryTriggers::Ignore) continue;
+            if (auto h = intersectRay(c->worldShape(), Ray{from, dir}, best);
+                h && (!expected || h->distance < best)) {
+                best = h->distance;
+                expected = c;
+            }
+        }
+        const bool got = cast(from, dir, reach, triggers);
+        ASSERT_EQ(got, expected != nullptr) << "ray " << i;
+        if (got) {
+            EXPECT_NEAR(hit.distance, best, 1e-4f) << "ray " << i;
+        }
+    }
+}
+
+}  // namespace
