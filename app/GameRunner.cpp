@@ -24,7 +24,12 @@
 #include "game/content/GameScene.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
+#include "game/framework/GoManager.h"
+#include "game/scene/CarBehaviour.h"
+#include "game/scene/CarGenerator.h"
+#include "game/scene/CarGeneratorChild.h"
 #include "game/scene/ServedStats.h"
+#include "engine/time/Time.h"
 
 namespace {
 constexpr double DefaultDt = 1.0 / 60.0;
@@ -159,6 +164,27 @@ std::string GameRunner::ReportJson() const {
         w.EndArray();
     }
     w.EndArray();
+    // Cars on the road of the station shown, and how long the oldest has been there (the cars of
+    // the other stations wait, paused with their scenery, until the player comes back).
+    int cars = 0, stuck = 0;
+    double oldest = 0.0;
+    if (auto* generator = GoManager::FindController<CarGenerator>())
+        for (const auto& row : generator->generatorList)
+            for (const CarGeneratorChild* spawner : row)
+                if (spawner)
+                    for (const CarBehaviour* car : spawner->carList) {
+                        if (!car->gameObject().activeInHierarchy()) continue;
+                        const double age = engine::Time::time() - car->bornAt;
+                        ++cars;
+                        stuck += age > ServedStats::StuckSeconds;
+                        oldest = std::max(oldest, age);
+                    }
+    w.Key("cars");
+    w.Int(cars);
+    w.Key("oldest_car_seconds");
+    w.Double(oldest);
+    w.Key("stuck");
+    w.Int(stuck);
     w.EndObject();
     return buffer.GetString();
 }

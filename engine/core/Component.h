@@ -64,8 +64,9 @@ public:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The defaults mark themselves so that the scene stops calling components that do not use them.
+    virtual void update() { updateUnused_ = true; }
+    virtual void lateUpdate() { lateUpdateUnused_ = true; }
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
@@ -94,6 +95,9 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not
     int updateSlot_ = -1;         // index in the scene's update list
+    int lateSlot_ = -1;           // index in the scene's late-update list
+    bool updateUnused_ = false;
+    bool lateUpdateUnused_ = false;
 };
 
 }  // namespace engine

@@ -28,7 +28,8 @@ Scene::~Scene() {
     for (Component* c : all)
         if (c->awoken_) c->onDestroy();
     scheduler_.reset();
-    updatables_.clear();
+    updates_.slots.clear();
+    lateUpdates_.slots.clear();
     pendingStarts_.clear();
     roots_.clear();
     systems_.clear();
@@ -195,8 +196,8 @@ void Scene::onActivityChanged(const std::vector<GameObject*>& changed, bool nowA
 void Scene::enableComponent(Component& c) {
     if (c.enabledCalled_) return;
     c.enabledCalled_ = true;
-    c.updateSlot_ = static_cast<int>(updatables_.size());
-    updatables_.push_back(&c);
+    if (!c.updateUnused_) updates_.add(c, &Component::updateSlot_);
+    if (!c.lateUpdateUnused_) lateUpdates_.add(c, &Component::lateSlot_);
     if (!c.started_) pendingStarts_.push_back(&c);
     guard("onEnable", &c, [&c] { c.onEnable(); });
 }
@@ -204,11 +205,8 @@ void Scene::enableComponent(Component& c) {
 void Scene::disableComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
-    if (c.updateSlot_ >= 0) {
-        updatables_[static_cast<std::size_t>(c.updateSlot_)] = nullptr;
-        ++nullSlots_;
-        c.updateSlot_ = -1;
-    }
+    updates_.remove(c, &Component::updateSlot_);
+    lateUpdates_.remove(c, &Component::lateSlot_);
     guard("onDisable", &c, [&c] { c.onDisable(); });
 }
 
@@ -229,20 +227,44 @@ void Scene::runPendingStarts() {
     }
 }
 
+void Scene::UpdateList::add(Component& c, int Component::*slot) {
+    c.*slot = static_cast<int>(slots.size());
+    slots.push_back(&c);
+}
+
+void Scene::UpdateList::remove(Component& c, int Component::*slot) {
+    if (c.*slot < 0) return;
+    slots[static_cast<std::size_t>(c.*slot)] = nullptr;
+    ++nulls;
+    c.*slot = -1;
+}
+
+void Scene::UpdateList::compact(int Component::*slot) {
+    if (nulls <= 64 || nulls * 2 <= slots.size()) return;
+    std::erase(slots, nullptr);
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i]->*slot = static_cast<int>(i);
+    nulls = 0;
+}
+
 void Scene::runUpdates(bool late) {
+    UpdateList& list = late ? lateUpdates_ : updates_;
+    int Component::*slot = late ? &Component::lateSlot_ : &Component::updateSlot_;
     // Components enabled during this pass wait for the next frame.
-    const std::size_t count = updatables_.size();
+    const std::size_t count = list.slots.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updatables_[i];
+        Component* c = list.slots[i];
         if (!c || !c->started_) continue;
-        if (late)
+        if (late) {
             guard("lateUpdate", c, [c] { c->lateUpdate(); });
-        else
+            if (c->lateUpdateUnused_) list.remove(*c, slot);
+        } else {
             guard("update", c, [c] { c->update(); });
+            if (c->updateUnused_) list.remove(*c, slot);
+        }
     }
 }
 
-std::size_t Scene::updatingComponentCount() const { return updatables_.size() - nullSlots_; }
+std::size_t Scene::updatingComponentCount() const { return updates_.size(); }
 
 void Scene::stepSystems(FramePhase phase) {
     // A step may add a system (a canvas made by a callback installs its input); it joins next phase.
@@ -284,11 +306,8 @@ void Scene::processDestroys() {
         for (auto& ref : batch)
             if (GameObject* o = ref.get()) destroyNow(*o);
     }
-    if (nullSlots_ > 64 && nullSlots_ * 2 > updatables_.size()) {
-        std::erase(updatables_, nullptr);
-        for (std::size_t i = 0; i < updatables_.size(); ++i) updatables_[i]->updateSlot_ = static_cast<int>(i);
-        nullSlots_ = 0;
-    }
+    updates_.compact(&Component::updateSlot_);
+    lateUpdates_.compact(&Component::lateSlot_);
 }
 
 void Scene::destroyNow(GameObject& object) {

@@ -119,8 +119,18 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> updatables_;  // slots become null when a component is disabled
-    std::size_t nullSlots_ = 0;
+    // Components called every frame, in the order they were enabled. A slot becomes null when
+    // its component is disabled or turns out not to use the call; nulls are compacted away.
+    struct UpdateList {
+        std::vector<Component*> slots;
+        std::size_t nulls = 0;
+        void add(Component& c, int Component::*slot);
+        void remove(Component& c, int Component::*slot);
+        void compact(int Component::*slot);
+        std::size_t size() const { return slots.size() - nulls; }
+    };
+    UpdateList updates_;
+    UpdateList lateUpdates_;
     std::vector<Component*> pendingStarts_;
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<std::function<void()>> whenCreated_;

@@ -42,8 +42,8 @@ void Transform::copyLocal(const Transform& other) {
 }
 
 void Transform::markDirty() {
-    if (worldDirty_) return;  // descendants are dirty already
-    worldDirty_ = true;
+    if (worldDirty_ && inverseDirty_ && rotationDirty_) return;  // descendants are dirty already
+    worldDirty_ = inverseDirty_ = rotationDirty_ = true;
     for (const auto& child : owner_->children()) child->transform().markDirty();
 }
 
@@ -62,11 +62,23 @@ const glm::mat4& Transform::localToWorld() const {
     return world_;
 }
 
+const glm::mat4& Transform::worldToLocal() const {
+    if (inverseDirty_) {
+        inverse_ = glm::inverse(localToWorld());
+        inverseDirty_ = false;
+    }
+    return inverse_;
+}
+
 glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
 
 glm::quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    if (rotationDirty_) {
+        const Transform* p = parent();
+        worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+        rotationDirty_ = false;
+    }
+    return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {

@@ -35,7 +35,7 @@ public:
     void setRotation(const glm::quat& world);
 
     const glm::mat4& localToWorld() const;
-    glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
+    const glm::mat4& worldToLocal() const;
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 transformDirection(const glm::vec3& local) const;
@@ -54,8 +54,13 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // World values are cached and recomputed after a change of this object or an ancestor.
     mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 inverse_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
+    mutable bool rotationDirty_ = true;
 };
 
 }  // namespace engine

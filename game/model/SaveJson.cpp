@@ -7,7 +7,10 @@
 namespace {
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
-void key(Writer& w, const char* k) { w.Key(k, static_cast<rapidjson::SizeType>(std::char_traits<char>::length(k))); }
+template <std::size_t N>
+void key(Writer& w, const char (&k)[N]) {
+    w.Key(k, static_cast<rapidjson::SizeType>(N - 1));
+}
 
 void writeCar(Writer& w, const CarClass& c) {
     w.StartObject();

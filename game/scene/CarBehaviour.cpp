@@ -61,6 +61,7 @@ void CarBehaviour::FindBodyParts() {
 CarBehaviour& CarBehaviour::InitCar(std::vector<engine::Spline*> splinelist, CarGeneratorChild* generatorChild,
                                     CarRef rcar) {
     gameObject().setActive(true);
+    bornAt = engine::Time::time();
     generator = generatorChild;
     carclass = std::move(rcar);
     stationindex = generator->stationindex;

@@ -94,6 +94,7 @@ public:
     engine::GameObject* starSpark = nullptr;
     engine::GameObject* buffeffect = nullptr;
     std::string buffeffectPath;  // where the offer icon sits below the car, set on boost templates
+    double bornAt = 0.0;         // game time the car was made (for the stuck-car check of test runs)
 
 private:
     void PathStep();

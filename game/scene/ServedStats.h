@@ -5,6 +5,9 @@
 
 class ServedStats {
 public:
+    // A car older than this has been stuck somewhere: no flow of the game keeps a car that long.
+    static constexpr double StuckSeconds = 600.0;
+
     static void Count(int station, int objectsid) {
         if (station >= 0 && station < 4 && objectsid >= 0 && objectsid < 3) ++served_[station][objectsid];
     }

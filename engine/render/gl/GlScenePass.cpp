@@ -6,6 +6,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/gl/GlMeshCache.h"
@@ -27,9 +28,14 @@ GlScenePass::~GlScenePass() {
     if (quadIndexBuffer_) glDeleteBuffers(1, &quadIndexBuffer_);
 }
 
-bool GlScenePass::MeshProgram::build(const char* defines, std::string* error) {
-    const std::string fragment = std::string("#version 330 core\n") + defines + glsl::kMeshFragment;
-    if (!program.build(glsl::kMeshVertex, fragment.c_str(), error)) return false;
+bool GlScenePass::MeshProgram::build(unsigned features, std::string* error) {
+    std::string defines = "#version 330 core\n";
+    if (features & kLit) defines += "#define LIT\n";
+    if (features & kTextured) defines += "#define TEXTURED\n";
+    if (features & kCutout) defines += "#define CUTOUT\n";
+    if (features & kShadowed) defines += "#define SHADOWED\n";
+    const std::string vertex = defines + glsl::kMeshVertex, fragment = defines + glsl::kMeshFragment;
+    if (!program.build(vertex.c_str(), fragment.c_str(), error)) return false;
     const GlProgram& m = program;
     model = m.uniform("u_model");
     normalMatrix = m.uniform("u_normalMatrix");
@@ -38,11 +44,8 @@ bool GlScenePass::MeshProgram::build(const char* defines, std::string* error) {
     shadowNormalOffset = m.uniform("u_shadowNormalOffset");
     color = m.uniform("u_color");
     emission = m.uniform("u_emission");
-    lit = m.uniform("u_lit");
-    textured = m.uniform("u_textured");
     doubleSided = m.uniform("u_doubleSided");
     texture = m.uniform("u_texture");
-    shadowed = m.uniform("u_shadowed");
     shadowMap = m.uniform("u_shadowMap");
     shadowTexel = m.uniform("u_shadowTexel");
     shadowStrength = m.uniform("u_shadowStrength");
@@ -57,7 +60,11 @@ bool GlScenePass::MeshProgram::build(const char* defines, std::string* error) {
 }
 
 bool GlScenePass::init(std::string* error) {
-    if (!plain_.build("", error) || !cutout_.build("#define CUTOUT\n", error)) return false;
+    // The everyday variants up front, so the first frames do not stall on compiling.
+    for (unsigned features : {0u, unsigned(kLit), kLit | kShadowed, unsigned(kTextured)}) {
+        variants_[features] = std::make_unique<MeshProgram>();
+        if (!variants_[features]->build(features, error)) return false;
+    }
     if (!shadowProgram_.build(glsl::kShadowVertex, glsl::kShadowFragment, error)) return false;
     if (!particleProgram_.build(glsl::kParticleVertex, glsl::kParticleFragment, error)) return false;
     shadowModel_ = shadowProgram_.uniform("u_model");
@@ -109,14 +116,48 @@ void GlScenePass::drawShadowMap(const RenderFrame& frame, const CameraView& view
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void GlScenePass::setViewUniforms(MeshProgram& p, const RenderFrame& frame, const CameraView& view,
-                                  const GlShadowMap& map) {
-    const LightSetup& light = frame.light;
-    p.program.use();
+unsigned GlScenePass::featuresOf(const RenderItem& item, bool shadowed) {
+    const Material& m = *item.material;
+    unsigned features = 0;
+    if (!m.unlit) features |= kLit;
+    if (!m.unlit && shadowed) features |= kShadowed;
+    if (m.texture) features |= kTextured;
+    if (m.texture && !m.transparent) features |= kCutout;
+    return features;
+}
+
+GlScenePass::MeshProgram* GlScenePass::variant(unsigned features) {
+    if (!variants_[features] && !failed_[features]) {
+        auto p = std::make_unique<MeshProgram>();
+        std::string error;
+        if (p->build(features, &error)) {
+            variants_[features] = std::move(p);
+        } else {
+            failed_[features] = true;
+            Log::error("mesh shader variant {} does not build: {}", features, error);
+        }
+    }
+    return variants_[features].get();
+}
+
+void GlScenePass::useFor(MeshProgram& p) {
+    if (&p != current_) {
+        p.program.use();
+        current_ = &p;
+    }
+    if (p.viewStamp != viewStamp_) {
+        setViewUniforms(p);
+        p.viewStamp = viewStamp_;
+    }
+}
+
+void GlScenePass::setViewUniforms(MeshProgram& p) {
+    const LightSetup& light = frame_->light;
+    const CameraView& view = *view_;
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(view.shadow.viewProjection));
-    glUniform1f(p.shadowNormalOffset, view.shadow.enabled ? view.shadow.texelWorldSize * 1.5f : 0.0f);
-    glUniform1f(p.shadowTexel, map.size() > 0 ? 1.0f / static_cast<float>(map.size()) : 0.0f);
+    glUniform1f(p.shadowNormalOffset, view.shadow.texelWorldSize * 1.5f);
+    glUniform1f(p.shadowTexel, shadowMap_->size() > 0 ? 1.0f / static_cast<float>(shadowMap_->size()) : 0.0f);
     glUniform1f(p.shadowStrength, light.shadowStrength);
     glUniform3fv(p.lightDirection, 1, glm::value_ptr(light.direction));
     glUniform3fv(p.lightColor, 1, glm::value_ptr(light.color));
@@ -131,12 +172,14 @@ void GlScenePass::setViewUniforms(MeshProgram& p, const RenderFrame& frame, cons
 
 void GlScenePass::draw(const RenderFrame& frame, const CameraView& view, const GlShadowMap& map,
                        GlMeshCache& meshes, GlTextureCache& textures, std::uint64_t frameNumber) {
+    frame_ = &frame;
+    view_ = &view;
+    shadowMap_ = &map;
+    ++viewStamp_;
+    current_ = nullptr;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_SCISSOR_TEST);
-    setViewUniforms(cutout_, frame, view, map);
-    setViewUniforms(plain_, frame, view, map);
-    current_ = &plain_;
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, map.texture());
     glActiveTexture(GL_TEXTURE0 + kTextureUnit);
@@ -161,6 +204,7 @@ void GlScenePass::draw(const RenderFrame& frame, const CameraView& view, const G
     }
     glBindVertexArray(0);
     drawParticles(view, textures, frameNumber);
+    current_ = nullptr;
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -170,28 +214,22 @@ void GlScenePass::drawItem(const RenderItem& item, bool shadowed, GlMeshCache& m
                            std::uint64_t frameNumber) {
     const GlMesh& gpu = meshes.get(*item.mesh, frameNumber);
     if (gpu.indexCount == 0) return;
+    MeshProgram* p = variant(featuresOf(item, shadowed));
+    if (!p) return;
+    useFor(*p);
     const Material& m = *item.material;
-    const bool textured = m.texture != nullptr;
-    const MeshProgram& p = textured && !m.transparent ? cutout_ : plain_;
-    if (&p != current_) {
-        p.program.use();
-        current_ = &p;
-    }
-    if (textured) {
+    if (m.texture) {
         const GLuint tex = textures.get(m.texture, frameNumber);
         if (tex != boundTexture_) {
             glBindTexture(GL_TEXTURE_2D, tex);
             boundTexture_ = tex;
         }
     }
-    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
-    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(item.normalMatrix));
-    glUniform4fv(p.color, 1, glm::value_ptr(m.color));
-    glUniform3fv(p.emission, 1, glm::value_ptr(m.emission));
-    glUniform1i(p.lit, m.unlit ? 0 : 1);
-    glUniform1i(p.textured, textured ? 1 : 0);
-    glUniform1i(p.doubleSided, m.doubleSided ? 1 : 0);
-    glUniform1i(p.shadowed, shadowed ? 1 : 0);
+    glUniformMatrix4fv(p->model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(p->normalMatrix, 1, GL_FALSE, glm::value_ptr(item.normalMatrix));
+    glUniform4fv(p->color, 1, glm::value_ptr(m.color));
+    glUniform3fv(p->emission, 1, glm::value_ptr(m.emission));
+    glUniform1i(p->doubleSided, m.doubleSided ? 1 : 0);
     if (m.doubleSided) {
         glDisable(GL_CULL_FACE);
     } else {

@@ -2,7 +2,7 @@
 
 namespace engine::glsl {
 
-const char* const kMeshVertex = R"(#version 330 core
+const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
@@ -10,42 +10,51 @@ layout(location = 3) in vec2 a_uv;
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
 uniform mat4 u_viewProjection;
-uniform mat4 u_shadowMatrix;
-uniform float u_shadowNormalOffset;
+out vec4 v_color;
+#ifdef LIT
 out vec3 v_world;
 out vec3 v_normal;
-out vec4 v_color;
+#endif
+#ifdef TEXTURED
 out vec2 v_uv;
+#endif
+#ifdef SHADOWED
+uniform mat4 u_shadowMatrix;
+uniform float u_shadowNormalOffset;
 out vec4 v_shadow;
+#endif
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
+    v_color = a_color;
+#ifdef LIT
     vec3 n = normalize(u_normalMatrix * a_normal);
     v_world = world.xyz;
     v_normal = n;
-    v_color = a_color;
+#endif
+#ifdef TEXTURED
     v_uv = a_uv;
+#endif
+#ifdef SHADOWED
     // Sampling slightly off the surface keeps flat faces from shadowing themselves.
     v_shadow = u_shadowMatrix * vec4(world.xyz + n * u_shadowNormalOffset, 1.0);
+#endif
     gl_Position = u_viewProjection * world;
 }
 )";
 
 const char* const kMeshFragment = R"(
-in vec3 v_world;
-in vec3 v_normal;
 in vec4 v_color;
-in vec2 v_uv;
-in vec4 v_shadow;
 uniform vec4 u_color;
 uniform vec3 u_emission;
-uniform bool u_lit;
-uniform bool u_textured;
-uniform bool u_doubleSided;
+out vec4 o_color;
+#ifdef TEXTURED
+in vec2 v_uv;
 uniform sampler2D u_texture;
-uniform bool u_shadowed;
-uniform sampler2DShadow u_shadowMap;
-uniform float u_shadowTexel;
-uniform float u_shadowStrength;
+#endif
+#ifdef LIT
+in vec3 v_world;
+in vec3 v_normal;
+uniform bool u_doubleSided;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_skyColor;
@@ -53,39 +62,50 @@ uniform vec3 u_groundColor;
 uniform vec3 u_eye;
 uniform vec3 u_viewForward;
 uniform bool u_orthographic;
-out vec4 o_color;
+#endif
+#ifdef SHADOWED
+in vec4 v_shadow;
+uniform sampler2DShadow u_shadowMap;
+uniform float u_shadowTexel;
+uniform float u_shadowStrength;
 
+// Four bilinear depth comparisons a texel and a half apart: a soft edge about four texels wide.
 float sunVisibility() {
     vec3 p = v_shadow.xyz / v_shadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float sum = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            sum += texture(u_shadowMap, vec3(p.xy + vec2(x, y) * (1.25 * u_shadowTexel), p.z - 0.0002));
-    return sum / 9.0;
+    float d = 0.75 * u_shadowTexel, z = p.z - 0.0002;
+    return 0.25 * (texture(u_shadowMap, vec3(p.x - d, p.y - d, z)) + texture(u_shadowMap, vec3(p.x + d, p.y - d, z)) +
+                   texture(u_shadowMap, vec3(p.x - d, p.y + d, z)) + texture(u_shadowMap, vec3(p.x + d, p.y + d, z)));
 }
+#endif
 
 void main() {
     vec4 base = u_color * v_color;
-    if (u_textured) base *= texture(u_texture, v_uv);
+#ifdef TEXTURED
+    base *= texture(u_texture, v_uv);
+#endif
 #ifdef CUTOUT
     if (base.a < 0.5) discard;
 #endif
     vec3 rgb = base.rgb;
-    if (u_lit) {
-        vec3 n = normalize(v_normal);
-        if (u_doubleSided && !gl_FrontFacing) n = -n;
-        vec3 toLight = -u_lightDirection;
-        float facing = dot(n, toLight);
-        float diffuse = clamp((facing + 0.1) / 1.1, 0.0, 1.0);
-        float sun = (u_shadowed && facing > 0.0) ? sunVisibility() : 1.0;
-        diffuse *= mix(1.0, sun, u_shadowStrength);
-        vec3 ambient = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
-        vec3 toEye = u_orthographic ? -u_viewForward : normalize(u_eye - v_world);
-        float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 24.0) * 0.07 * sun;
-        float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.1;
-        rgb = rgb * (ambient + u_lightColor * diffuse) + u_lightColor * highlight + u_skyColor * rim;
-    }
+#ifdef LIT
+    vec3 n = normalize(v_normal);
+    if (u_doubleSided && !gl_FrontFacing) n = -n;
+    vec3 toLight = -u_lightDirection;
+    float facing = dot(n, toLight);
+    float diffuse = clamp((facing + 0.1) / 1.1, 0.0, 1.0);
+    float sun = 1.0;
+#ifdef SHADOWED
+    if (facing > 0.0) sun = sunVisibility();
+    diffuse *= mix(1.0, sun, u_shadowStrength);
+#endif
+    vec3 ambient = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
+    vec3 toEye = u_orthographic ? -u_viewForward : normalize(u_eye - v_world);
+    float h = max(dot(n, normalize(toLight + toEye)), 0.0);
+    float h3 = h * h * h, h6 = h3 * h3, h12 = h6 * h6;  // a soft highlight, h^24
+    float r = 1.0 - max(dot(n, toEye), 0.0);
+    rgb = rgb * (ambient + u_lightColor * diffuse) + u_lightColor * (h12 * h12 * 0.07 * sun) + u_skyColor * (r * r * r * 0.1);
+#endif
     o_color = vec4(rgb + u_emission, base.a);
 }
 )";

@@ -2,10 +2,12 @@
 // GLSL 3.30 sources of the backend's programs.
 namespace engine::glsl {
 
-// Lit or unlit meshes: flat vertex colours, hemispheric ambient, a soft sun with a PCF shadow,
-// a faint highlight and rim; optional texture (glyph atlases, signs) with alpha. The fragment
-// source has no version line: it is built once plain and once with CUTOUT defined (textured opaque
-// meshes drop their clear texels). Only that variant discards, so the others keep early depth tests.
+// Meshes: flat vertex colours; with LIT a hemispheric ambient, a soft sun, a faint highlight and
+// rim; with SHADOWED the sun's PCF shadow; with TEXTURED a texture (glyph atlases, signs) with
+// alpha; with CUTOUT clear texels are dropped. Both sources come without a version line so the
+// backend can put the defines of a variant in front: features are compiled in or out rather than
+// switched by uniforms, since some GPUs (and software rasterisers) run both sides of a branch, and
+// only the cutout variant discards, which would cost the others their early depth test.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // Depth only, from the light.
