@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 #include <rapidjson/stringbuffer.h>
@@ -17,6 +18,11 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Window.h"
 #include "engine/random/Random.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/Image.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRenderer.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
@@ -51,11 +57,14 @@ bool GameRunner::SetUp() {
                       : static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
     engine::Random::seedAll(seed);
     if (!options_.lang.empty()) engine::Device::setLanguageOverride(engine::Device::parseLanguage(options_.lang));
-    if (options_.headless) {
+    if (options_.headless || !options_.screenshot.empty()) {
         // Headless runs play through days in seconds: the clock moves with game time.
         engine::Clock::setManual(engine::Clock::systemNow());
         engine::Screen::setSize(options_.width, options_.height);
     }
+    // A screenshot needs no display: without one, the window is drawn off screen.
+    if (!options_.screenshot.empty() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
     store_ = engine::KeyValueStore::open(dataDir / "sudsville.db");
     engine::Settings::install(store_.get());
@@ -84,26 +93,45 @@ void GameRunner::RunHeadless() {
     for (long f = 0; f < frames; ++f) Frame(dt);
 }
 
-int GameRunner::RunWindow() {
+bool GameRunner::OpenWindow() {
     std::string error;
     engine::Window::Options wo;
     wo.width = options_.width;
     wo.height = options_.height;
-    auto window = engine::Window::create(wo, &error);
-    if (!window) {
+    wo.vsync = options_.screenshot.empty();
+    window_ = engine::Window::create(wo, &error);
+    if (!window_) {
         engine::Log::error("the window cannot be opened: {}", error);
-        return 1;
+        return false;
     }
-    window->onFocusLost = [this] { store_->flush(); };
+    renderer_ = engine::GlBackend::create(&error);
+    if (!renderer_) {
+        engine::Log::error("the renderer cannot start: {}", error);
+        return false;
+    }
+    window_->onFocusLost = [this] { store_->flush(); };
+    return true;
+}
+
+void GameRunner::Draw() {
+    static engine::DrawList2D list;
+    list.clear();
+    for (engine::Canvas* canvas : engine::Canvas::canvasesOf(*scene_)) engine::UiRenderer::build(*canvas, list);
+    renderer_->renderFrame(*scene_, &list);
+}
+
+int GameRunner::RunWindow() {
+    if (!OpenWindow()) return 1;
     auto last = std::chrono::steady_clock::now();
-    while (window->pollEvents()) {
+    while (window_->pollEvents()) {
         const auto now = std::chrono::steady_clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         if (options_.fixedDt) dt = *options_.fixedDt;
         dt = std::clamp(dt, 0.0, 0.1);
         Frame(dt);
-        window->swap();
+        Draw();
+        window_->swap();
         if (options_.seconds && simSeconds_ >= *options_.seconds) break;
         // Without vertical sync the target frame rate keeps the loop from spinning.
         const int fps = engine::Application::targetFrameRate();
@@ -115,17 +143,46 @@ int GameRunner::RunWindow() {
     return 0;
 }
 
+// Plays at the fixed frame time up to the moment asked for, drawing the last seconds (so effects
+// are under way), and writes that frame.
+int GameRunner::RunScreenshot() {
+    if (!OpenWindow()) return 1;
+    const double dt = options_.fixedDt ? *options_.fixedDt : DefaultDt;
+    const double at = *options_.screenshotAt;
+    const long frames = std::max(1L, static_cast<long>(at / dt + 0.5));
+    for (long f = 0; f < frames; ++f) {
+        window_->pollEvents();
+        Frame(dt);
+        if (f >= frames - static_cast<long>(3.0 / dt)) Draw();
+    }
+    engine::Image picture;
+    if (!renderer_->readScreen(picture) || !picture.savePng(options_.screenshot)) {
+        engine::Log::error("the screenshot {} cannot be written", options_.screenshot);
+        return 1;
+    }
+    engine::Log::info("screenshot of {:.1f} s written to {}", simSeconds_, options_.screenshot);
+    return 0;
+}
+
 void GameRunner::ShutDown() {
     if (!scene_) return;
     engine::Application::notifyQuit();
     scene_.reset();
+    renderer_.reset();
+    window_.reset();
     if (store_) store_->flush();
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
 }
 
 int GameRunner::Run() {
     if (!SetUp()) return 1;
-    const int code = options_.headless ? (RunHeadless(), 0) : RunWindow();
+    int code = 0;
+    if (options_.headless)
+        RunHeadless();
+    else if (!options_.screenshot.empty())
+        code = RunScreenshot();
+    else
+        code = RunWindow();
     // The report reads the model, so it is made before the scene goes.
     std::string report;
     if (options_.report) {

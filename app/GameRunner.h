@@ -9,7 +9,9 @@
 
 namespace engine {
 class KeyValueStore;
+class RenderBackend;
 class Scene;
+class Window;
 }  // namespace engine
 
 class GameRunner {
@@ -25,12 +27,18 @@ private:
     bool SetUp();
     void RunHeadless();
     int RunWindow();
+    int RunScreenshot();
     void Frame(double dt);
+    // Draws the scene and the interface with the window's renderer.
+    void Draw();
+    bool OpenWindow();
     void ShutDown();
 
     CommandLine options_;
     std::unique_ptr<engine::KeyValueStore> store_;
     std::unique_ptr<engine::Scene> scene_;
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::RenderBackend> renderer_;
     double simSeconds_ = 0.0;
     long frames_ = 0;
     std::chrono::steady_clock::time_point wallStart_;

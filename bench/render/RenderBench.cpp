@@ -160,15 +160,20 @@ Park buildPark() {
     return park;
 }
 
+// A HUD of 150 quads and a scrolling list of 250 inside its clip rectangle, plain panels and atlas
+// icons taking turns as an interface toolkit lays them out.
 void fillInterface(DrawList2D& ui, const Image& atlas) {
     ui.clear();
     const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    const ClipRect panel{{20, 100}, {520, 700}};
+    const ClipRect list{{20, 100}, {520, 700}};
     for (int i = 0; i < 400; ++i) {
-        const float x = static_cast<float>(i % 20) * 26.0f + 10.0f, y = static_cast<float>(i / 20) * 46.0f + 10.0f;
-        const glm::vec2 corners[4] = {{x, y}, {x + 24, y}, {x + 24, y + 40}, {x, y + 40}};
+        const bool inList = i >= 150;
+        const int k = inList ? i - 150 : i;
+        const float x = static_cast<float>(k % 10) * 52.0f + 10.0f;
+        const float y = inList ? 80.0f + static_cast<float>(k / 10) * 30.0f : 760.0f + static_cast<float>(k / 10) * 12.0f;
+        const glm::vec2 corners[4] = {{x, y}, {x + 48, y}, {x + 48, y + 26}, {x, y + 26}};
         const bool icon = i % 2 == 0;
-        ui.addQuad(icon ? &atlas : nullptr, corners, uv, {1, 1, 1, icon ? 1.0f : 0.6f}, i % 5 == 0 ? &panel : nullptr);
+        ui.addQuad(icon ? &atlas : nullptr, corners, uv, {1, 1, 1, icon ? 1.0f : 0.6f}, inList ? &list : nullptr);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/model/CoinManager.h"
 #include "game/model/DailySignIn.h"
 #include "game/model/GameController.h"
+#include "game/model/GiftManager.h"
 #include "game/model/OffLineController.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CameraController.h"
@@ -91,6 +92,7 @@ void BuildControllers(GameObject& controllers, const CarTemplates& cars, GameObj
     // The car collection is created before the daily sign-in, which reads its daily cars.
     controllers.createChild("CarManager")->addComponent<CarManager>();
     controllers.createChild("DailySignIn")->addComponent<DailySignIn>();
+    controllers.createChild("GiftManager")->addComponent<GiftManager>();
     controllers.createChild("BuffController")->addComponent<BuffController>();
     controllers.createChild("OffLineController")->addComponent<OffLineController>();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/PointerPicker.h"
+#include "engine/ui/UiInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "game/content/CarTemplates.h"
@@ -9,8 +10,10 @@
 #include "game/content/GameEntry.h"
 #include "game/content/StationContent.h"
 #include "game/content/StationLayout.h"
+#include "game/content/ui/InterfaceContent.h"
+#include "game/model/GiftManager.h"
 #include "game/model/GameTimer.h"
-#include "game/scene/SceneStatics.h"
+#include "game/ui/UiWiring.h"
 #include "game/services/AdDemoIOS.h"
 
 using engine::GameObject;
@@ -40,6 +43,8 @@ void buildLight(GameObject& game) {
 
 void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
     scene.beginLoading();
+    // The interface hears of a press before the world does.
+    engine::UiInput::install(scene);
     engine::PointerPicker::of(scene);
     GameObject* game = scene.createObject("[Game]");
     game->addComponent<GameEntry>();
@@ -55,7 +60,8 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
     game->createChild("[GameTimer]")->addComponent<GameTimer>();
     BuildStations(*game->createChild("[Scenes]"));
     buildLight(*game);
+    BuildInterface(*game);
     scene.finishLoading();
 }
 
-void ResetGameStatics() { ResetSceneStatics(); }
+void ResetGameStatics() { ResetInterfaceStatics(); }

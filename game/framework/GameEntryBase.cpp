@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/UiText.h"
+#include "game/framework/PellKit.h"
 #include "game/framework/StringClass.h"
 
 void GameEntryBase::awake() {
@@ -35,7 +37,17 @@ void GameEntryBase::FirstLoadDo() {
     CreatePersistentObjects();
 }
 
-void GameEntryBase::LoadStringXml() { StringClass::LoadFromResources(); }
+void GameEntryBase::LoadStringXml() {
+    StringClass::LoadFromResources();
+    if (PellKit::language() != engine::DeviceLanguage::Thai) return;
+    // Thai takes the entry's font and more room to grow on every interface text.
+    engine::GameObject* ui = scene().find("[UI]");
+    if (!ui) return;
+    for (engine::UiText* t : ui->getComponentsInChildren<engine::UiText>(true)) {
+        t->setMaxSize(t->maxSize() + 20.0f);
+        if (font) t->setFont(*font);
+    }
+}
 
 void GameEntryBase::CreatePersistentObjects() {
     for (auto& [name, factory] : persistentFactories()) factory(scene());

@@ -16,6 +16,8 @@
 #include "game/model/DailySignIn.h"
 #include "game/model/GameController.h"
 #include "game/model/GameTimer.h"
+#include "game/model/GiftManager.h"
+#include "game/framework/TextExtend.h"
 #include "game/model/ModelCallbacks.h"
 #include "game/model/TutorialController.h"
 #include "game/services/AdDemoIOS.h"
@@ -46,4 +48,6 @@ void ResetModelStatics() {
     DailySignIn::ResetStatics();
     BuffController::ResetStatics();
     GameTimer::ResetStatics();
+    GiftManager::ResetStatics();
+    TextExtend::ResetStatics();
 }

@@ -10,7 +10,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/gl/GlMeshCache.h"
-#include "engine/render/gl/GlScenePass.h"
+#include "engine/render/gl/GlMeshPass.h"
+#include "engine/render/gl/GlParticlePass.h"
 #include "engine/render/gl/GlShadowMap.h"
 #include "engine/render/gl/GlSurface.h"
 #include "engine/render/gl/GlTextureCache.h"
@@ -57,10 +58,11 @@ bool GlBackend::init(std::string* error) {
     meshes_ = std::make_unique<GlMeshCache>();
     textures_ = std::make_unique<GlTextureCache>();
     shadowMap_ = std::make_unique<GlShadowMap>();
-    scenePass_ = std::make_unique<GlScenePass>();
+    meshPass_ = std::make_unique<GlMeshPass>();
+    particlePass_ = std::make_unique<GlParticlePass>();
     uiPass_ = std::make_unique<GlUiPass>();
     screenSurface_ = std::make_unique<GlSurface>();
-    if (!scenePass_->init(error) || !uiPass_->init(error)) return false;
+    if (!meshPass_->init(error) || !particlePass_->init(error) || !uiPass_->init(error)) return false;
     if (options_.shadowMapSize > 0 && !shadowMap_->ensure(options_.shadowMapSize)) {
         Log::warning("shadow map of {} texels refused; drawing without shadows", options_.shadowMapSize);
         world_ = RenderWorld(0);
@@ -95,13 +97,14 @@ void GlBackend::renderFrame(Scene& scene, const DrawList2D* ui) {
     bool screenCleared = false;
     for (const CameraView& view : frame.views) {
         if (view.shadow.enabled && shadowMap_->size() > 0)
-            scenePass_->drawShadowMap(frame, view, *shadowMap_, *meshes_, frame_);
+            meshPass_->drawShadowMap(frame, view, *shadowMap_, *meshes_, frame_);
         if (!bindView(view)) continue;
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
         glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, view.clearColor.a);
         glClear(view.clearColorBuffer ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
-        scenePass_->draw(frame, view, *shadowMap_, *meshes_, *textures_, frame_);
+        meshPass_->draw(frame, view, *shadowMap_, *meshes_, *textures_, frame_);
+        particlePass_->draw(view, *textures_, frame_);
         finishView(view);
         screenCleared = screenCleared || view.target == nullptr;
     }

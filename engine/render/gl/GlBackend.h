@@ -13,7 +13,8 @@
 namespace engine {
 
 class GlMeshCache;
-class GlScenePass;
+class GlMeshPass;
+class GlParticlePass;
 class GlShadowMap;
 class GlSurface;
 class GlTextureCache;
@@ -65,7 +66,8 @@ private:
     std::unique_ptr<GlMeshCache> meshes_;
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlShadowMap> shadowMap_;
-    std::unique_ptr<GlScenePass> scenePass_;
+    std::unique_ptr<GlMeshPass> meshPass_;
+    std::unique_ptr<GlParticlePass> particlePass_;
     std::unique_ptr<GlUiPass> uiPass_;
     std::unique_ptr<GlSurface> screenSurface_;  // when the window has no samples of its own
     std::unordered_map<const RenderTarget*, TargetSurface> targets_;

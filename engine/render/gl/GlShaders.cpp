@@ -7,10 +7,14 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec2 a_uv;
-uniform mat4 u_model;
-uniform mat3 u_normalMatrix;
+// One set per drawn object (instanced).
+layout(location = 4) in mat4 i_model;
+layout(location = 8) in mat3 i_normalMatrix;
+layout(location = 11) in vec4 i_color;
+layout(location = 12) in vec3 i_emission;
 uniform mat4 u_viewProjection;
 out vec4 v_color;
+flat out vec3 v_emission;
 #ifdef LIT
 out vec3 v_world;
 out vec3 v_normal;
@@ -24,10 +28,11 @@ uniform float u_shadowNormalOffset;
 out vec4 v_shadow;
 #endif
 void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
-    v_color = a_color;
+    vec4 world = i_model * vec4(a_position, 1.0);
+    v_color = a_color * i_color;
+    v_emission = i_emission;
 #ifdef LIT
-    vec3 n = normalize(u_normalMatrix * a_normal);
+    vec3 n = normalize(i_normalMatrix * a_normal);
     v_world = world.xyz;
     v_normal = n;
 #endif
@@ -44,8 +49,7 @@ void main() {
 
 const char* const kMeshFragment = R"(
 in vec4 v_color;
-uniform vec4 u_color;
-uniform vec3 u_emission;
+flat in vec3 v_emission;
 out vec4 o_color;
 #ifdef TEXTURED
 in vec2 v_uv;
@@ -80,7 +84,7 @@ float sunVisibility() {
 #endif
 
 void main() {
-    vec4 base = u_color * v_color;
+    vec4 base = v_color;
 #ifdef TEXTURED
     base *= texture(u_texture, v_uv);
 #endif
@@ -104,17 +108,18 @@ void main() {
     float h = max(dot(n, normalize(toLight + toEye)), 0.0);
     float h3 = h * h * h, h6 = h3 * h3, h12 = h6 * h6;  // a soft highlight, h^24
     float r = 1.0 - max(dot(n, toEye), 0.0);
-    rgb = rgb * (ambient + u_lightColor * diffuse) + u_lightColor * (h12 * h12 * 0.07 * sun) + u_skyColor * (r * r * r * 0.1);
+    rgb = rgb * (ambient + u_lightColor * diffuse) + u_lightColor * (h12 * h12 * 0.07 * sun) +
+          u_skyColor * (r * r * r * 0.1);
 #endif
-    o_color = vec4(rgb + u_emission, base.a);
+    o_color = vec4(rgb + v_emission, base.a);
 }
 )";
 
 const char* const kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
-uniform mat4 u_model;
+layout(location = 4) in mat4 i_model;
 uniform mat4 u_lightViewProjection;
-void main() { gl_Position = u_lightViewProjection * (u_model * vec4(a_position, 1.0)); }
+void main() { gl_Position = u_lightViewProjection * (i_model * vec4(a_position, 1.0)); }
 )";
 
 const char* const kShadowFragment = R"(#version 330 core
@@ -162,7 +167,11 @@ in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
 out vec4 o_color;
-void main() { o_color = v_color * texture(u_texture, v_uv); }
+void main() {
+    // Plain-colour vertices carry a u below -1 so they can share a draw with textured ones.
+    vec4 texel = texture(u_texture, v_uv);
+    o_color = v_color * (v_uv.x < -1.0 ? vec4(1.0) : texel);
+}
 )";
 
 }  // namespace engine::glsl

@@ -3,18 +3,24 @@
 // each command clipped by its rectangle.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <epoxy/gl.h>
 
+#include "engine/render/DrawList2D.h"
 #include "engine/render/gl/GlProgram.h"
 
 namespace engine {
 
 class GlTextureCache;
-struct DrawList2D;
 
 class GlUiPass {
 public:
+    struct PixelRect {
+        int x, y, width, height;
+        bool operator==(const PixelRect&) const = default;
+    };
+
     GlUiPass() = default;
     GlUiPass(const GlUiPass&) = delete;
     GlUiPass& operator=(const GlUiPass&) = delete;
@@ -24,6 +30,15 @@ public:
     void draw(const DrawList2D& list, int width, int height, GlTextureCache& textures, std::uint64_t frameNumber);
 
 private:
+    struct Run {
+        GLuint texture;  // 0: plain colour so far
+        PixelRect clip;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+    };
+    void buildRuns(const DrawList2D& list, int width, int height, GlTextureCache& textures, std::uint64_t frameNumber);
+    void upload(const DrawList2D& list);
+
     GlProgram program_;
     GLint screenSize_ = -1;
     GLint texture_ = -1;
@@ -31,6 +46,8 @@ private:
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     bool warnedBadIndex_ = false;
+    std::vector<Run> runs_;
+    std::vector<Vertex2D> vertices_;
 };
 
 }  // namespace engine

@@ -1,0 +1,302 @@
+#include "game/content/ui/InterfaceContent.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/content/ui/UiArt.h"
+#include "game/content/ui/UiBuild.h"
+#include "game/framework/UiRootSize.h"
+#include "game/ui/BottomUpgradeUI.h"
+#include "game/ui/EarningCoinPool.h"
+#include "game/ui/EffectPanels.h"
+#include "game/ui/GameingPanel.h"
+#include "game/ui/ObjectsSwitchBtnUI.h"
+#include "game/ui/UIManager.h"
+
+using engine::GameObject;
+using engine::TextAnchor;
+using namespace uibuild;
+
+namespace {
+constexpr glm::vec4 White{1, 1, 1, 1};
+constexpr glm::vec2 Center{0.5f, 0.5f};
+
+// ---------------------------------------------------------------- main screen: top bar
+
+void buildToggle(GameObject& top, const char* name, const char* iconName, const char* on, const char* off, float x) {
+    GameObject* b = node(top, name, {1.0f, 0.5f}, {84, 84}, {x, -4});
+    button(*b, "round_button");
+    image(*fill(*b, on, {14, 14}, {14, 14}), iconName, White, false);
+    GameObject* offIcon = fill(*b, off, {14, 14}, {14, 14});
+    image(*offIcon, iconName, {1, 1, 1, 0.55f}, false);
+    image(*fill(*offIcon, "Slash"), "icon_off", White, false);
+}
+
+void buildTop(GameObject& panel, GameingPanel& main) {
+    GameObject* top = panel.createChild("Top");
+    auto& r = *top->addComponent<engine::RectTransform>();
+    r.setAnchors({0, 1}, {1, 1});
+    r.setPivot({0.5f, 1.0f});
+    r.setSizeDelta({0, 130});
+    image(*top, "topbar");
+
+    GameObject* coinBack = node(*top, "CoinBack", {0, 0.5f}, {300, 70}, {190, -4});
+    image(*coinBack, "pill", White, false);
+    GameObject* coin = node(*top, "CoinIcon", {0, 0.5f}, {72, 72}, {58, -4});
+    image(*coin, "coin", White, false);
+    GameObject* coinText = node(*coin, "CoinText", {1, 0.5f}, {220, 60}, {122, 0});
+    text(*coinText, "0", 44, uiart::Gold, TextAnchor::MiddleLeft);
+
+    GameObject* level = node(*top, "LevelText", {0.6f, 0.5f}, {230, 48}, {0, 14});
+    text(*level, "Lv. 1", 36, White);
+    GameObject* back = node(*level, "FillBack", {0.5f, 0.0f}, {230, 28}, {0, -20});
+    image(*back, "progress_back", White, false);
+    GameObject* progress = fill(*back, "Progress", {4, 4}, {4, 4});
+    auto* bar = image(*progress, "progress_fill", White, false);
+    bar->setType(engine::UiImage::Type::Filled);
+    bar->setFillMethod(engine::UiImage::FillMethod::Horizontal);
+    bar->setFillAmount(0.0f);
+
+    GameObject* levelUp = node(*top, "LevelUpBtn", {0.6f, 0.5f}, {250, 88}, {0, -2});
+    button(*levelUp, "button_green");
+    GameObject* icon = node(*levelUp, "UpIcon", {0, 0.5f}, {50, 50}, {38, 4});
+    image(*icon, "icon_levelup", White, false);
+    auto* bounce = icon->addComponent<engine::TweenAnimation>();
+    bounce->kind = engine::TweenAnimation::Kind::Scale;
+    bounce->from = glm::vec3(1.0f);
+    bounce->to = glm::vec3(1.2f);
+    bounce->duration = 0.45f;
+    bounce->loops = -1;
+    bounce->loopType = engine::LoopType::Yoyo;
+    text(*fill(*levelUp, "LevelUpText", {64, 10}, {12, 18}), "", 34, White);
+    levelUp->setActive(false);
+
+    buildToggle(*top, "SoundBtn", "icon_sound", "SoundOn", "SoundOff", -146);
+    buildToggle(*top, "ShakeBtn", "icon_vibrate", "ShakeOn", "ShakeOff", -56);
+    (void)main;
+}
+
+// Side buttons open panels that come with later parts of the game; the screen shows each only
+// once its panel is there.
+void buildSideButtons(GameObject& panel, GameingPanel& main) {
+    GameObject* side = fill(panel, "Side");
+    auto sideButton = [&](const char* name, const char* icon, float y, std::function<void()> onClick) {
+        GameObject* b = node(*side, name, {0.0f, 1.0f}, {92, 92}, {60, y});
+        button(*b, "round_button")->onClick.addListener(std::move(onClick));
+        image(*fill(*b, "Icon", {16, 16}, {16, 16}), icon, White, false);
+        b->setActive(false);
+        return b;
+    };
+    GameingPanel* m = &main;
+    GameObject* country = sideButton("CountryBtn", "flag0", -200, [m] { m->OnCountryBtnClick(); });
+    main.countryBtnImg = country->getComponent<engine::UiImage>();
+    for (int i = 0; i < 4; ++i) main.countryIcons.push_back(uiart::Get("flag" + std::to_string(i)));
+    GameObject* building = sideButton("BuildingBtn", "icon_upgrade", -310, [m] { m->OnBulidingBtnClick(); });
+    main.buildingBtnImg = building->getComponent<engine::UiImage>();
+    main.dailyBtn = sideButton("DailyBtn", "icon_star", -420, [m] { m->OnDailyBtnClick(); });
+    main.carmanagerBtn = sideButton("CarBtn", "icon_wash", -530, [m] { m->OnCarManagerBtnClick(); });
+    main.settingBtn = sideButton("SettingBtn", "icon_vibrate", -640, [m] { m->OnSettingBtnClick(); });
+}
+
+// ---------------------------------------------------------------- main screen: bottom bar
+
+struct Row {
+    engine::UiText* caption;
+    engine::UiText* level;
+    engine::UiText* cost;
+    engine::UiButton* buy;
+    GameObject* mask;
+};
+
+Row buildRow(GameObject& group, const char* name, const char* icon, glm::vec4 tint, float anchorX) {
+    GameObject* cardNode = node(group, name, {anchorX, 0.5f}, {228, 262}, {0, -10});
+    image(*cardNode, "card", White, true);
+    GameObject* iconBack = node(*cardNode, "IconBack", {0.5f, 1.0f}, {80, 80}, {0, -50});
+    image(*iconBack, "circle", tint, false);
+    image(*fill(*iconBack, "Icon", {14, 14}, {14, 14}), icon, White, false);
+    Row r{};
+    r.caption = text(*node(*cardNode, "Caption", {0.5f, 1.0f}, {210, 38}, {0, -112}), "", 30, uiart::Ink,
+                     TextAnchor::MiddleCenter, true, false);
+    r.level = text(*node(*cardNode, "Level", {0.5f, 1.0f}, {210, 32}, {0, -146}), "", 26, {0.35f, 0.42f, 0.55f, 1},
+                   TextAnchor::MiddleCenter, true, false);
+    GameObject* buy = node(*cardNode, "BuyBtn", {0.5f, 0.0f}, {200, 78}, {0, 52});
+    r.buy = button(*buy, "button_green");
+    image(*node(*buy, "Coin", {0.0f, 0.5f}, {40, 40}, {32, 3}), "coin", White, false);
+    r.cost = text(*fill(*buy, "Cost", {54, 10}, {10, 16}), "", 32, White, TextAnchor::MiddleCenter);
+    r.mask = fill(*cardNode, "Mask");
+    image(*r.mask, "mask", White, false);
+    return r;
+}
+
+ObjectsSwitchBtnUI* buildTab(GameObject& bottom, const char* name, const char* icon, float x) {
+    GameObject* tab = node(bottom, name, {0.0f, 1.0f}, {230, 74}, {x, 28});
+    auto* ui = tab->addComponent<ObjectsSwitchBtnUI>();
+    ui->btn = button(*tab, "tab");
+    GameObject* back = fill(*tab, "SelectBack");
+    image(*back, "tab_selected", White, false);
+    ui->selectBack = back;
+    image(*node(*tab, "Icon", {0.0f, 0.5f}, {46, 46}, {36, 2}), icon, White, false);
+    GameObject* caption = fill(*tab, "Caption", {64, 8}, {14, 12});
+    ui->objectText = text(*caption, "", 30, White, TextAnchor::MiddleLeft);
+    ui->outline = caption->getComponent<engine::Outline>();
+    ui->objectColor = uiart::Ink;
+    GameObject* lock = node(*tab, "Lock", {1.0f, 0.5f}, {54, 54}, {-34, 4});
+    ui->lockImg = image(*lock, "padlock", White, false);
+    ui->lockText = text(*node(*lock, "LockText", {0.5f, 0.0f}, {110, 28}, {-30, -4}), "", 22, White);
+    GameObject* effect = node(*tab, "UnlockEffect", {1.0f, 1.0f}, {40, 40}, {-8, -6});
+    image(*effect, "icon_star", uiart::Gold, false);
+    auto* pulse = effect->addComponent<engine::TweenAnimation>();
+    pulse->kind = engine::TweenAnimation::Kind::Scale;
+    pulse->from = glm::vec3(0.8f);
+    pulse->to = glm::vec3(1.3f);
+    pulse->duration = 0.5f;
+    pulse->loops = -1;
+    pulse->loopType = engine::LoopType::Yoyo;
+    effect->setActive(false);
+    return ui;
+}
+
+void buildBottom(GameObject& panel, GameingPanel& main) {
+    GameObject* bottom = panel.createChild("Bottom");
+    auto& r = *bottom->addComponent<engine::RectTransform>();
+    r.setAnchors({0, 0}, {1, 0});
+    r.setPivot({0.5f, 0.0f});
+    r.setSizeDelta({-20, 330});
+    r.setAnchoredPosition({0, 12});
+    image(*bottom, "panel");
+    auto* bar = bottom->addComponent<BottomUpgradeUI>();
+    main.bottomui = bar;
+    bar->objectSwitchBtns[0] = buildTab(*bottom, "WashTab", "icon_wash", 125);
+    bar->objectSwitchBtns[1] = buildTab(*bottom, "GasTab", "icon_gas", 365);
+    bar->washText = bar->objectSwitchBtns[0]->objectText;
+    bar->gasText = bar->objectSwitchBtns[1]->objectText;
+    bar->objectSwitchBtns[0]->btn->onClick.addListener([bar] { bar->OnWashSwitch(); });
+    bar->objectSwitchBtns[1]->btn->onClick.addListener([bar] { bar->OnGasSwitch(); });
+
+    for (int o = 0; o < 2; ++o) {
+        GameObject* group = fill(*bottom, o == 0 ? "WashGroup" : "GasGroup", {10, 8}, {10, 16});
+        (o == 0 ? bar->washObject : bar->gasObject) = group;
+        const Row speed = buildRow(*group, "SpeedRow", "icon_speed", {0.3f, 0.6f, 1.0f, 1}, 1.0f / 6.0f);
+        const Row price = buildRow(*group, "PriceRow", "icon_price", {0.25f, 0.75f, 0.4f, 1}, 0.5f);
+        const Row upgrade = buildRow(*group, "UpgradeRow", "icon_upgrade", {1.0f, 0.55f, 0.2f, 1}, 5.0f / 6.0f);
+        bar->speedTexts[o] = speed.caption;
+        bar->speedlevelTexts[o] = speed.level;
+        bar->speedcostTexts[o] = speed.cost;
+        bar->speedbtnBtns[o] = speed.buy;
+        bar->speedMasks[o] = speed.mask;
+        bar->priceTexts[o] = price.caption;
+        bar->pricelevelTexts[o] = price.level;
+        bar->pricecostTexts[o] = price.cost;
+        bar->pricebtnBtns[o] = price.buy;
+        bar->priceMasks[o] = price.mask;
+        bar->upgradeTexts[o] = upgrade.caption;
+        bar->upgradelevelTexts[o] = upgrade.level;
+        bar->upgradecostTexts[o] = upgrade.cost;
+        bar->upgradebtnBtns[o] = upgrade.buy;
+        bar->upgradeMasks[o] = upgrade.mask;
+        if (o == 1) group->setActive(false);
+    }
+}
+
+void buildMainScreen(GameObject& ui) {
+    GameObject* panel = fill(ui, "GameingPanel");
+    auto* main = panel->addComponent<GameingPanel>();
+    buildTop(*panel, *main);
+    buildSideButtons(*panel, *main);
+    buildBottom(*panel, *main);
+}
+
+// ---------------------------------------------------------------- effects
+
+void buildEarningTexts(GameObject& ui) {
+    GameObject* pool = fill(ui, "EarningCoinPool");
+    pool->addComponent<EarningCoinPool>();
+    for (int i = 0; i < 14; ++i) {
+        GameObject* item = fill(*pool, "Item" + std::to_string(i));
+        auto* e = item->addComponent<EarningUI>();
+        GameObject* coin = node(*item, "Coin", Center, {40, 40});
+        e->earningIcon = image(*coin, "coin", White, false);
+        e->earningText = text(*node(*coin, "Text", {1.0f, 0.5f}, {180, 44}, {94, 0}), "", 34, uiart::Gold,
+                              TextAnchor::MiddleLeft);
+        item->setActive(false);
+    }
+}
+
+GameObject* buildRing(GameObject& parent, const std::string& name, glm::vec4 fillColor) {
+    GameObject* ring = node(parent, name, Center, {74, 74});
+    auto* ui = ring->addComponent<GasEffectUI>();
+    ui->image = image(*ring, "ring_back", White, false);
+    GameObject* fillNode = fill(*ring, "Fill", {6, 6}, {6, 6});
+    ui->fillImg = image(*fillNode, "ring_fill", fillColor, false);
+    ui->fillImg->setType(engine::UiImage::Type::Filled);
+    ui->fillImg->setFillMethod(engine::UiImage::FillMethod::Radial360);
+    ring->setActive(false);
+    return ring;
+}
+
+template <typename Panel>
+void buildRings(GameObject& ui, const char* name, glm::vec4 fillColor) {
+    GameObject* panelNode = fill(ui, name);
+    auto* panel = panelNode->addComponent<Panel>();
+    panel->uiTemplate = buildRing(*panelNode, "Template", fillColor);
+    for (int i = 0; i < 4; ++i) buildRing(*panelNode, "Ring" + std::to_string(i), fillColor);
+}
+
+void buildRewardBursts(GameObject& ui) {
+    GameObject* panelNode = fill(ui, "EarningEffectsPanel");
+    panelNode->addComponent<EarningEffectsPanel>();
+    for (int b = 0; b < 3; ++b) {
+        GameObject* burst = node(*panelNode, "Burst" + std::to_string(b), Center, {10, 10});
+        burst->addComponent<EarningEffect>();
+        for (int s = 0; s < 8; ++s) {
+            const float a = static_cast<float>(s) * 3.14159265f / 4.0f;
+            GameObject* star = node(*burst, "Star" + std::to_string(s), Center, {34, 34});
+            image(*star, s % 2 ? "icon_star" : "coin", s % 2 ? uiart::Gold : White, false);
+            auto* fly = star->addComponent<engine::TweenAnimation>();
+            fly->kind = engine::TweenAnimation::Kind::LocalMove;
+            fly->from = glm::vec3(0.0f);
+            fly->to = glm::vec3(std::cos(a) * 130.0f, std::sin(a) * 130.0f, 0.0f);
+            fly->duration = 0.7f;
+            fly->ease = engine::Ease::OutQuad;
+            fly->autoPlay = true;
+        }
+        burst->setActive(false);
+    }
+}
+
+void buildCoinFlight(GameObject& ui) {
+    GameObject* panelNode = fill(ui, "CoinPool");
+    auto* pool = panelNode->addComponent<CoinPool>();
+    for (int c = 0; c < 10; ++c) {
+        GameObject* coin = node(*panelNode, "Coin" + std::to_string(c), Center, {54, 54});
+        auto* tween = coin->addComponent<CoinTween>();
+        tween->image = image(*coin, "coin", White, false);
+        coin->setActive(false);
+    }
+    pool->midTrans = node(*panelNode, "Mid", Center, {10, 10}, {-160, 120});
+}
+}  // namespace
+
+void BuildInterface(GameObject& game) {
+    GameObject* ui = game.createChild("[UI]");
+    auto* canvas = ui->addComponent<engine::Canvas>();
+    ui->addComponent<engine::RectTransform>();
+    auto* registry = ui->addComponent<UIManager>();
+    registry->first_panel = "GameingPanel";
+    UiRootSize::reader = [canvas] { return canvas->size(); };
+
+    buildMainScreen(*ui);
+    buildRings<GasEffectUIPanel>(*ui, "GasEffectUIPanel", {0.35f, 0.8f, 1.0f, 1});
+    buildRings<GamEffectUIPanel>(*ui, "GamEffectUIPanel", {1.0f, 0.8f, 0.2f, 1});
+    buildEarningTexts(*ui);
+    buildRewardBursts(*ui);
+    buildCoinFlight(*ui);
+}

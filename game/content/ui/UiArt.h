@@ -1,0 +1,27 @@
+#pragma once
+// The interface's sprites, drawn at start into one atlas: cards, buttons, the coin, the padlock,
+// the icons of every upgrade row and button, the four country flags.
+#include <memory>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+struct Sprite;
+}
+
+namespace uiart {
+
+// Draws the atlas (once a process; again after Reset).
+void Build();
+// The sprite of that name; an unknown name is an error at the caller.
+std::shared_ptr<const engine::Sprite> Get(std::string_view name);
+void Reset();
+
+// The palette the interface shares.
+constexpr glm::vec4 Ink{0.16f, 0.2f, 0.3f, 1.0f};
+constexpr glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 Gold{1.0f, 0.84f, 0.25f, 1.0f};
+constexpr glm::vec4 TextOutline{0.12f, 0.16f, 0.28f, 1.0f};
+
+}  // namespace uiart

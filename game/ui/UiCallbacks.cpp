@@ -1,0 +1,12 @@
+#include "game/ui/UiCallbacks.h"
+
+void UiCallbacks::Reset() {
+    showTutorialFingerAt = nullptr;
+    hideSpeedUpHint = nullptr;
+    hideLevelUpHint = nullptr;
+    hideLevelUpTutorial = nullptr;
+    hideUpgradeHint = nullptr;
+    hideTutorialPanel = nullptr;
+    bringTutorialToFront = nullptr;
+    showLevelUpReward = nullptr;
+}
