@@ -35,6 +35,7 @@ TEST_F(CameraAndGateTest, GateReopensAfterTenSecondsEvenWithACarInsideIt) {
 
 TEST_F(CameraAndGateTest, DragPansTheCameraAndNeverLeavesTheBounds) {
     startGame();
+    runSeconds(0.5);
     auto* camera = GoManager::GetController<CameraController>();
     const glm::vec3 start = camera->cameraTrans->transform().position();
     glm::vec2 at(270, 480);
@@ -67,6 +68,7 @@ TEST_F(CameraAndGateTest, DragPansTheCameraAndNeverLeavesTheBounds) {
 
 TEST_F(CameraAndGateTest, ModalMarkerFreezesPanning) {
     startGame();
+    runSeconds(0.5);  // the start-up glide to the wash is over
     auto* camera = GoManager::GetController<CameraController>();
     camera->mask->setActive(true);
     const glm::vec3 start = camera->cameraTrans->transform().position();
