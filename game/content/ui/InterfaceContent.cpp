@@ -161,6 +161,7 @@ ObjectsSwitchBtnUI* buildTab(GameObject& bottom, const char* name, const char* i
     pulse->loops = -1;
     pulse->loopType = engine::LoopType::Yoyo;
     effect->setActive(false);
+    ui->unLockEffect = effect;
     return ui;
 }
 
