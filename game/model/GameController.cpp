@@ -1,6 +1,7 @@
 #include "game/model/GameController.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -133,7 +134,12 @@ void GameController::LoadStations() {
     stations = std::move(*parsed);
 }
 
-void GameController::SaveStations() { Settings::setString("jsonkey", SaveJson::WriteStations(stations)); }
+void GameController::SaveStations() {
+    const auto start = std::chrono::steady_clock::now();
+    Settings::setString("jsonkey", SaveJson::WriteStations(stations));
+    saveSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++saves;
+}
 
 void GameController::awake() {
     _instance = this;
@@ -388,4 +394,6 @@ void GameController::ResetStatics() {
     offlineLevel = 1;
     UpdateLevel.clear();
     UpdateBottom.clear();
+    saveSeconds = 0.0;
+    saves = 0;
 }

@@ -61,6 +61,9 @@ public:
     void UpdateCameraPos();
     static void UpdateInfo();
     static void SaveStations();
+    // Time spent storing the stations on the game's thread, and how often (timing runs read it).
+    static inline double saveSeconds = 0.0;
+    static inline long saves = 0;
     static void LoadStations();
     static void ShowLevelUpEffect(int index, int objectsid);
     static void ShowTicketUpEffect(int index);

@@ -1,5 +1,8 @@
 #include "game/model/SaveJson.h"
 
+#include <cstring>
+#include <unordered_map>
+
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -31,13 +34,46 @@ void writeCar(Writer& w, const CarClass& c) {
     w.EndObject();
 }
 
-void writeCars(Writer& w, const std::vector<CarRef>& cars) {
+// The stations are written on every coin change, but their cars rarely change: each car's text
+// is kept and written again as it is while none of its fields changed.
+struct CarText {
+    CarClass fields;
+    std::string json;
+};
+
+bool sameFields(const CarClass& a, const CarClass& b) {
+    return a.id == b.id && a.index == b.index && a.stationIndex == b.stationIndex && a.researchTime == b.researchTime &&
+           a.claimed == b.claimed && a.reaching == b.reaching && a.state == b.state && a.itemType == b.itemType &&
+           a.unlock == b.unlock && a.CurrentAttribute == b.CurrentAttribute;
+}
+
+const std::string& carText(const CarClass& car) {
+    static thread_local std::unordered_map<const CarClass*, CarText> cache;
+    if (cache.size() > 4096) cache.clear();  // cars come and go only with whole new stations
+    CarText& entry = cache[&car];
+    if (entry.json.empty() || !sameFields(entry.fields, car)) {
+        rapidjson::StringBuffer b;
+        Writer w(b);
+        writeCar(w, car);
+        entry.fields = car;
+        entry.json.assign(b.GetString(), b.GetSize());
+    }
+    return entry.json;
+}
+
+// The writer places the separator of an empty raw value; the kept text is then copied into the
+// buffer in one piece (the writer would copy it a character at a time).
+void writeCars(Writer& w, rapidjson::StringBuffer& out, const std::vector<CarRef>& cars) {
     w.StartArray();
-    for (const auto& c : cars)
-        if (c)
-            writeCar(w, *c);
-        else
+    for (const auto& c : cars) {
+        if (!c) {
             w.Null();
+            continue;
+        }
+        const std::string& text = carText(*c);
+        w.RawValue("", 0, rapidjson::kObjectType);
+        std::memcpy(out.Push(text.size()), text.data(), text.size());
+    }
     w.EndArray();
 }
 
@@ -58,7 +94,7 @@ void writeObject(Writer& w, const ObjectsClass& o) {
     w.EndObject();
 }
 
-void writeStation(Writer& w, const StationClass& s) {
+void writeStation(Writer& w, rapidjson::StringBuffer& out, const StationClass& s) {
     w.StartObject();
     key(w, "index"); w.Int(s.index);
     key(w, "unlock"); w.Bool(s.unlock);
@@ -72,11 +108,11 @@ void writeStation(Writer& w, const StationClass& s) {
     w.EndArray();
     key(w, "unlockLevel"); w.Int(s.unlockLevel);
     key(w, "ornamentsLevel"); w.Int(s.ornamentsLevel);
-    key(w, "levelCarlist"); writeCars(w, s.levelCarlist);
-    key(w, "itemLevelCarList"); writeCars(w, s.itemLevelCarList);
-    key(w, "coinCarList"); writeCars(w, s.coinCarList);
-    key(w, "researchCarList"); writeCars(w, s.researchCarList);
-    key(w, "carList"); writeCars(w, s.carList);
+    key(w, "levelCarlist"); writeCars(w, out, s.levelCarlist);
+    key(w, "itemLevelCarList"); writeCars(w, out, s.itemLevelCarList);
+    key(w, "coinCarList"); writeCars(w, out, s.coinCarList);
+    key(w, "researchCarList"); writeCars(w, out, s.researchCarList);
+    key(w, "carList"); writeCars(w, out, s.carList);
     w.EndObject();
 }
 
@@ -91,7 +127,7 @@ template <typename F>
 std::string write(F&& body) {
     rapidjson::StringBuffer& b = buffer();
     Writer w(b);
-    body(w);
+    body(w, b);
     return std::string(b.GetString(), b.GetSize());
 }
 
@@ -177,11 +213,11 @@ std::optional<rapidjson::Document> parseArray(std::string_view json) {
 }  // namespace
 
 std::string SaveJson::WriteStations(const std::vector<StationRef>& stations) {
-    return write([&](Writer& w) {
+    return write([&](Writer& w, rapidjson::StringBuffer& out) {
         w.StartArray();
         for (const auto& s : stations)
             if (s)
-                writeStation(w, *s);
+                writeStation(w, out, *s);
             else
                 w.Null();
         w.EndArray();
@@ -189,11 +225,11 @@ std::string SaveJson::WriteStations(const std::vector<StationRef>& stations) {
 }
 
 std::string SaveJson::WriteCars(const std::vector<CarRef>& cars) {
-    return write([&](Writer& w) { writeCars(w, cars); });
+    return write([&](Writer& w, rapidjson::StringBuffer& out) { writeCars(w, out, cars); });
 }
 
 std::string SaveJson::WriteInts(const std::vector<int>& values) {
-    return write([&](Writer& w) {
+    return write([&](Writer& w, rapidjson::StringBuffer&) {
         w.StartArray();
         for (int v : values) w.Int(v);
         w.EndArray();
