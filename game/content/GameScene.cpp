@@ -8,6 +8,9 @@
 #include "game/content/CarTemplates.h"
 #include "game/content/ControllerContent.h"
 #include "game/content/GameEntry.h"
+#include "game/content/PortraitContent.h"
+#include "game/framework/GoManager.h"
+#include "game/scene/CarRenderCamera.h"
 #include "game/content/StationContent.h"
 #include "game/content/StationLayout.h"
 #include "game/content/ui/InterfaceContent.h"
@@ -61,6 +64,8 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
     BuildStations(*game->createChild("[Scenes]"));
     buildLight(*game);
     BuildInterface(*game);
+    CarRenderCamera* portraits = BuildPortraitStudio(*game, cars);
+    game->find("[Controllers]")->createChild("CameraRenderCarController")->addComponent<CameraRenderCarController>()->carrendercamera = portraits;
     scene.finishLoading();
 }
 

@@ -61,7 +61,7 @@ void GiftManager::ShowText(const std::string& text) {
 }
 
 void GiftManager::ShowReady() {
-    ShowText("READY!");
+    ShowText(ReadyText);
     if (giftAnimation && !giftAnimation->isRelative) {
         giftAnimation->isRelative = true;
         giftAnimation->restart();
@@ -78,7 +78,8 @@ engine::Routine GiftManager::CountDown() {
             ShowReady();
             co_return;
         }
-        ShowText(TimeText(remaining));
+        // A gift that is ready says so while the next countdown's time is not up.
+        ShowText(isGiftReady ? ReadyText : TimeText(remaining));
         co_await engine::WaitSeconds{1.0};
     }
 }

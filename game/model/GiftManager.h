@@ -14,6 +14,8 @@ class UiText;
 
 class GiftManager : public GoController {
 public:
+    static constexpr const char* ReadyText = "READY!";
+
     void Init() override;
     void OnGiftBtnClick();
 

@@ -1,0 +1,44 @@
+#include "game/content/PortraitContent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "game/content/CarTemplates.h"
+#include "game/scene/CarRenderCamera.h"
+
+using engine::GameObject;
+
+namespace {
+constexpr glm::vec3 Studio{0.0f, 0.0f, -6000.0f};
+}
+
+CarRenderCamera* BuildPortraitStudio(GameObject& game, const CarTemplates& cars) {
+    GameObject* studio = game.createChild("[PortraitStudio]");
+    studio->transform().setLocalPosition(Studio);
+    GameObject* models = studio->createChild("Models");
+    std::vector<GameObject*> ordered;
+    // Car ids follow the station's joined list: level, item, coin, then research cars.
+    for (const auto* family : {&cars.level, &cars.itemLevel, &cars.coin, &cars.research})
+        for (GameObject* templ : *family) {
+            GameObject* body = templ->find("Render");
+            if (!body) continue;
+            GameObject* model = game.scene().instantiate(*body, models);
+            model->setName(templ->name());
+            model->setActive(false);
+            ordered.push_back(model);
+        }
+
+    GameObject* rig = studio->createChild("PortraitCamera");
+    rig->transform().setLocalEulerAngles({30.0f, 40.0f, 0.0f});
+    rig->transform().setLocalPosition(rig->transform().localRotation() * glm::vec3(0.0f, 2.0f, -60.0f));
+    auto* camera = rig->addComponent<engine::Camera>();
+    camera->orthographicSize = 6.5f;
+    camera->nearClip = 1.0f;
+    camera->farClip = 200.0f;
+    camera->clearColor = {0.0f, 0.0f, 0.0f, 0.0f};
+    camera->depth = -10;
+    auto* portraits = rig->addComponent<CarRenderCamera>();
+    portraits->_camera = camera;
+    portraits->objects = ordered;
+    return portraits;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The portrait studio, far from the stations: one model of each collectible car (in car id order)
+// and the camera that renders their portraits.
+namespace engine {
+class GameObject;
+}
+struct CarTemplates;
+class CarRenderCamera;
+
+CarRenderCamera* BuildPortraitStudio(engine::GameObject& game, const CarTemplates& cars);

@@ -1,0 +1,75 @@
+// The bot playing the real executable, as balancing runs do.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <rapidjson/document.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string run(const std::string& args) {
+    const std::string cmd = std::string(SUDS_EXECUTABLE) + " " + args + " 2>/dev/null";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        std::array<char, 4096> buf{};
+        while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+        pclose(p);
+    }
+    return out;
+}
+
+// The report without the wall time, which is the only thing that may differ between two runs.
+std::string withoutWallTime(std::string report) {
+    const auto at = report.find("\"wall_seconds\":");
+    if (at == std::string::npos) return report;
+    const auto end = report.find(',', at);
+    return report.erase(at, end - at + 1);
+}
+
+struct BotRun : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("sudsville-bot-" + std::to_string(::getpid()));
+    void TearDown() override { fs::remove_all(dir); }
+    std::string play(int seconds, const std::string& name) {
+        fs::remove_all(dir / name);
+        return run("--headless --bot --seconds " + std::to_string(seconds) + " --seed 1 --report --data-dir " +
+                   (dir / name).string());
+    }
+};
+
+#ifdef SUDS_SANITIZED
+constexpr int LongRun = 1800;  // the checked build is slower; the full two hours run in the release suite
+#else
+constexpr int LongRun = 7200;
+#endif
+}  // namespace
+
+TEST_F(BotRun, TwoHoursReachLevelFifteenWithEveryObjectOfTheFirstStationServingAndNoCarStuck) {
+    const std::string report = play(LongRun, "long");
+    rapidjson::Document d;
+    d.Parse(report.c_str());
+    ASSERT_TRUE(d.IsObject()) << report;
+    if (LongRun == 7200) {
+        EXPECT_GE(d["level"].GetInt(), 15) << report;
+    }
+    const auto& first = d["served"][0];
+    EXPECT_GT(first[0].GetInt(), 0) << "wash";
+    if (LongRun == 7200) {
+        EXPECT_GT(first[1].GetInt(), 0) << "pumps";
+        EXPECT_GT(first[2].GetInt(), 0) << "casino";
+    }
+    EXPECT_EQ(d["stuck"].GetInt(), 0) << report;
+    EXPECT_GT(d["cars"].GetInt(), 0);
+}
+
+TEST_F(BotRun, TheSameSeedPlaysTheSameGame) {
+    const std::string a = play(900, "a"), b = play(900, "b");
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(withoutWallTime(a), withoutWallTime(b));
+}
