@@ -62,7 +62,8 @@ bool watertight(const Mesh& m) {
 }
 
 float polygonArea(int sides, float radius) {
-    return 0.5f * static_cast<float>(sides) * radius * radius * std::sin(2.0f * kPi / static_cast<float>(sides));
+    return 0.5f * static_cast<float>(sides) * radius * radius *
+           std::sin(2.0f * kPi / static_cast<float>(sides));
 }
 
 struct SolidCase {
@@ -75,30 +76,55 @@ struct SolidCase {
 
 TEST(MeshBuilderTest, SolidsAreClosedOutwardFacingAndHoldTheirVolume) {
     const std::vector<glm::vec2> lShapeClockwise = {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
-    const std::vector<glm::vec2> star = {{0, 2}, {0.5f, 0.5f}, {2, 0}, {0.5f, -0.5f}, {0, -2}, {-0.5f, -0.5f},
-                                         {-2, 0}, {-0.5f, 0.5f}};
+    const std::vector<glm::vec2> star = {{0, 2},  {0.5f, 0.5f},   {2, 0},  {0.5f, -0.5f},
+                                         {0, -2}, {-0.5f, -0.5f}, {-2, 0}, {-0.5f, 0.5f}};
     const float hexagon = polygonArea(6, 1.0f), octagon = polygonArea(8, 1.0f);
     const float sphere = 4.0f / 3.0f * kPi, torus = 2.0f * kPi * kPi * 2.0f * 0.25f;
     const std::vector<SolidCase> cases = {
-        {"box", [](MeshBuilder& b) { b.box({2, 1, 3}, kRed); }, 5.999f, 6.001f},
-        {"rounded box", [](MeshBuilder& b) { b.roundedBox({2, 1, 3}, 0.2f, kRed); }, 5.5f, 5.95f},
+        {"box",
+         [](MeshBuilder& b) {
+             b.box({2, 1, 3}, kRed);
+         },
+         5.999f, 6.001f},
+        {"rounded box",
+         [](MeshBuilder& b) {
+             b.roundedBox({2, 1, 3}, 0.2f, kRed);
+         },
+         5.5f, 5.95f},
         // Cut all the way the cube becomes an octahedron.
-        {"rounded box, full bevel", [](MeshBuilder& b) { b.roundedBox({1, 1, 1}, 5.0f, kRed); }, 0.1666f, 0.1667f},
-        {"tapered cabin", [](MeshBuilder& b) { b.taperedBox({2, 1, 3}, {1.6f, 1.5f}, {0, -0.3f}, kRed); }, 3.0f,
-         6.0f},
-        {"wedge", [](MeshBuilder& b) { b.wedge({2, 1, 2}, kRed); }, 1.999f, 2.001f},
-        {"roof", [](MeshBuilder& b) { b.roof({2, 1, 2}, kRed); }, 1.999f, 2.001f},
+        {"rounded box, full bevel",
+         [](MeshBuilder& b) {
+             b.roundedBox({1, 1, 1}, 5.0f, kRed);
+         },
+         0.1666f, 0.1667f},
+        {"tapered cabin",
+         [](MeshBuilder& b) {
+             b.taperedBox({2, 1, 3}, {1.6f, 1.5f}, {0, -0.3f}, kRed);
+         },
+         3.0f, 6.0f},
+        {"wedge",
+         [](MeshBuilder& b) {
+             b.wedge({2, 1, 2}, kRed);
+         },
+         1.999f, 2.001f},
+        {"roof",
+         [](MeshBuilder& b) {
+             b.roof({2, 1, 2}, kRed);
+         },
+         1.999f, 2.001f},
         {"cylinder", [](MeshBuilder& b) { b.cylinder(1.0f, 2.0f, 8, kRed); }, octagon * 2 - 1e-3f,
          octagon * 2 + 1e-3f},
         {"cone", [](MeshBuilder& b) { b.cone(1.0f, 3.0f, 6, kRed); }, hexagon - 1e-3f, hexagon + 1e-3f},
         {"frustum", [](MeshBuilder& b) { b.frustum(1.0f, 0.5f, 2.0f, 12, kRed); }, 3.0f, 4.4f},
         {"sphere", [](MeshBuilder& b) { b.sphere(1.0f, 2, kRed); }, sphere * 0.95f, sphere},
         {"torus", [](MeshBuilder& b) { b.torus(2.0f, 0.5f, 24, 12, kRed); }, torus * 0.9f, torus},
-        {"extruded L, clockwise input", [&](MeshBuilder& b) { b.extrude(lShapeClockwise, 0.5f, kRed); }, 1.499f,
-         1.501f},
+        {"extruded L, clockwise input", [&](MeshBuilder& b) { b.extrude(lShapeClockwise, 0.5f, kRed); },
+         1.499f, 1.501f},
         {"extruded star", [&](MeshBuilder& b) { b.extrude(star, 1.0f, kRed); }, 3.999f, 4.001f},
         {"mirrored, turned box",
-         [](MeshBuilder& b) { b.box({2, 1, 3}, kRed, MeshBuilder::at({1, 2, 3}, {10, 30, 0}, {-1, 1, 1})); },
+         [](MeshBuilder& b) {
+             b.box({2, 1, 3}, kRed, MeshBuilder::at({1, 2, 3}, {10, 30, 0}, {-1, 1, 1}));
+         },
          5.999f, 6.001f},
         {"appended under a mirror",
          [](MeshBuilder& b) {
@@ -128,11 +154,25 @@ TEST(MeshBuilderTest, OpenShapesFaceTheirSide) {
     };
     const std::vector<glm::vec3> path = {{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {4, 0, 3}};
     const std::vector<Case> cases = {
-        {"plane faces up", [](MeshBuilder& b) { b.plane({2, 3}, kRed); }, {0, 1, 0}},
-        {"quad faces a camera looking along +z", [](MeshBuilder& b) { b.quad({2, 1}, kRed); }, {0, 0, -1}},
+        {"plane faces up",
+         [](MeshBuilder& b) {
+             b.plane({2, 3}, kRed);
+         },
+         {0, 1, 0}},
+        {"quad faces a camera looking along +z",
+         [](MeshBuilder& b) {
+             b.quad({2, 1}, kRed);
+         },
+         {0, 0, -1}},
         {"strip faces up", [&](MeshBuilder& b) { b.strip(path, 0.5f, kRed); }, {0, 1, 0}},
-        {"closed strip", [&](MeshBuilder& b) { b.strip(path, 0.5f, kRed, glm::mat4(1.0f), true); }, {0, 1, 0}},
-        {"turned plane", [](MeshBuilder& b) { b.plane({1, 1}, kRed, MeshBuilder::at({}, {90, 0, 0})); }, {0, 0, 1}},
+        {"closed strip",
+         [&](MeshBuilder& b) { b.strip(path, 0.5f, kRed, glm::mat4(1.0f), true); },
+         {0, 1, 0}},
+        {"turned plane",
+         [](MeshBuilder& b) {
+             b.plane({1, 1}, kRed, MeshBuilder::at({}, {90, 0, 0}));
+         },
+         {0, 0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

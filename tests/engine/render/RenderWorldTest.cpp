@@ -129,7 +129,8 @@ TEST_F(RenderWorldTest, ParticlesBecomeCameraFacingQuads) {
     EXPECT_EQ(v.particleBatches[0].quadCount, 3u);
     EXPECT_EQ(v.particleBatches[0].texture, &RenderWorld::softSprite());
     ASSERT_EQ(v.particleVertices.size(), 12u);
-    for (const ParticleVertex& pv : v.particleVertices) EXPECT_NEAR(pv.position.z, 0.0f, 1e-4f);  // facing the camera
+    for (const ParticleVertex& pv : v.particleVertices)
+        EXPECT_NEAR(pv.position.z, 0.0f, 1e-4f);  // facing the camera
     const glm::vec3 diagonal = v.particleVertices[2].position - v.particleVertices[0].position;
     EXPECT_NEAR(glm::length(diagonal), 2.0f * std::sqrt(2.0f), 1e-3f);
 }

@@ -1,5 +1,8 @@
 // The main screen and its bottom bar, pressed at their elements' screen positions.
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "game/model/ModelCallbacks.h"
+#include "game/model/TutorialController.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -175,4 +178,32 @@ TEST_F(MainScreenTest, DragMovesTheCameraAndOpensNothing) {
     frame();
     EXPECT_GT(glm::length(camera->cameraTrans->transform().position() - before), 1.0f);
     EXPECT_EQ(object(0).speedLevel, 1) << "a drag that ends on a button does not press it";
+}
+
+TEST_F(MainScreenTest, TallScreensGetAHigherTopBar) {
+    for (const auto& [height, topBar] : {std::pair{2340, 170.0f}, std::pair{2160, 130.0f}}) {
+        TearDown();
+        store = std::make_unique<engine::KeyValueStore>();
+        SetUp();
+        engine::Screen::setSize(1080, height);
+        startGame(true, true);
+        auto* top = main().topImg->gameObject().getComponent<engine::RectTransform>();
+        EXPECT_FLOAT_EQ(top->sizeDelta().y, topBar) << height;
+    }
+}
+
+TEST_F(MainScreenTest, FirstUpgradeAtTutorialStepThreeEndsTheTutorialAndOffersTheDailyPanel) {
+    startGame(true, true);
+    int dailyPanels = 0;
+    ModelCallbacks::showDailyPanel = [&] { ++dailyPanels; };
+    TutorialController::setTutorialIndex(3);
+    main().UpdateTutorial();
+    EXPECT_FALSE(bar().speedbtnBtns[0]->gameObject().activeSelf());
+    EXPECT_FALSE(bar().pricebtnBtns[0]->gameObject().activeSelf());
+    EXPECT_TRUE(bar().upgradebtnBtns[0]->gameObject().activeSelf());
+    setCoins(object(0).SceneLevelUpCost());
+    pressOn(bar().upgradebtnBtns[0]);
+    EXPECT_EQ(TutorialController::tutorialIndex(), 4);
+    EXPECT_TRUE(bar().speedbtnBtns[0]->gameObject().activeSelf());
+    EXPECT_EQ(dailyPanels, 1);
 }

@@ -31,7 +31,9 @@ bool near(glm::u8vec4 a, glm::u8vec4 b, int tolerance = 2) {
         if (std::abs(int(a[i]) - int(b[i])) > tolerance) return false;
     return true;
 }
-float brightness(glm::u8vec4 p) { return (float(p.r) + float(p.g) + float(p.b)) / 3.0f; }
+float brightness(glm::u8vec4 p) {
+    return (float(p.r) + float(p.g) + float(p.b)) / 3.0f;
+}
 
 class GlBackendTest : public ::testing::Test {
 protected:
@@ -55,7 +57,8 @@ protected:
     }
     void TearDown() override { scene.reset(); }
 
-    Camera* addCamera(const glm::vec3& position, const glm::vec3& euler = {}, RenderTarget* target = nullptr) {
+    Camera* addCamera(const glm::vec3& position, const glm::vec3& euler = {},
+                      RenderTarget* target = nullptr) {
         Camera* cam = scene->createObject("cam")->addComponent<Camera>();
         cam->transform().setPosition(position);
         cam->transform().setLocalEulerAngles(euler);
@@ -64,8 +67,8 @@ protected:
         cam->target = target;
         return cam;
     }
-    static std::shared_ptr<const Material> material(const glm::vec4& color, bool unlit = true, bool transparent = false,
-                                                    bool doubleSided = false) {
+    static std::shared_ptr<const Material> material(const glm::vec4& color, bool unlit = true,
+                                                    bool transparent = false, bool doubleSided = false) {
         auto m = std::make_shared<Material>();
         m->color = color;
         m->unlit = unlit;
@@ -73,8 +76,9 @@ protected:
         m->doubleSided = doubleSided;
         return m;
     }
-    MeshRenderer* add(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> mat, const glm::vec3& pos = {},
-                      const glm::vec3& euler = {}, const glm::vec3& scale = glm::vec3(1.0f)) {
+    MeshRenderer* add(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> mat,
+                      const glm::vec3& pos = {}, const glm::vec3& euler = {},
+                      const glm::vec3& scale = glm::vec3(1.0f)) {
         GameObject* obj = scene->createObject("thing");
         obj->transform().setPosition(pos);
         obj->transform().setLocalEulerAngles(euler);
@@ -173,14 +177,6 @@ TEST_F(GlBackendTest, CameraWithARenderTargetFillsItsPixels) {
 }
 
 TEST_F(GlBackendTest, InterfaceQuadsLandWherePlacedFromTheBottomLeft) {
-    DrawList2D ui;
-    const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    const glm::vec2 green[4] = {{100, 300}, {200, 300}, {200, 400}, {100, 400}};
-    ui.addQuad(nullptr, green, uv, kGreen);
-    const glm::vec2 whole[4] = {{0, 0}, {540, 0}, {540, 960}, {0, 960}};
-    const ClipRect clip{{10, 20}, {30, 40}};
-    ui.addQuad(nullptr, whole, uv, kBlue, &clip);
-
     Image tex(2, 2);  // top row red, green; bottom row blue, white
     tex.linearFilter = false;
     tex.setPixel(0, 0, {255, 0, 0, 255});
@@ -188,8 +184,15 @@ TEST_F(GlBackendTest, InterfaceQuadsLandWherePlacedFromTheBottomLeft) {
     tex.setPixel(0, 1, {0, 0, 255, 255});
     tex.setPixel(1, 1, {255, 255, 255, 255});
     tex.markChanged();
+    DrawList2D ui;
+    const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const glm::vec2 green[4] = {{100, 300}, {200, 300}, {200, 400}, {100, 400}};
+    ui.addQuad(nullptr, green, uv, kGreen);  // plain, next to a textured quad
     const glm::vec2 textured[4] = {{300, 600}, {400, 600}, {400, 700}, {300, 700}};
     ui.addQuad(&tex, textured, uv, glm::vec4(1.0f));
+    const glm::vec2 whole[4] = {{0, 0}, {540, 0}, {540, 960}, {0, 960}};
+    const ClipRect clip{{10, 20}, {30, 40}};
+    ui.addQuad(nullptr, whole, uv, kBlue, &clip);
 
     const Image img = draw(&ui);
     EXPECT_TRUE(near(pixel(img, 150, 350), {0, 255, 0, 255}));
@@ -216,6 +219,42 @@ TEST_F(GlBackendTest, TransparentMeshesBlendOverWhatIsBehindInEitherOrder) {
         EXPECT_TRUE(near(pixel(img, 270 + 60, 480), {128, 0, 128, 255}, 3));
         EXPECT_TRUE(near(centre(img), {64, 128, 64, 255}, 3));
     }
+}
+
+TEST_F(GlBackendTest, RenderersSharingAMeshKeepTheirOwnLookAndWinding) {
+    addCamera({0, 0, -10});
+    const auto mesh = box({1, 1, 1});
+    const auto shared = material(glm::vec4(1.0f));
+    MeshRenderer* red = add(mesh, shared, {-2, 0, 0});
+    red->material().color = kRed;
+    add(mesh, shared, {0, 0, 0}, {}, {-1, 1, 1});  // mirrored: white
+    MeshRenderer* blue = add(mesh, shared, {2, 0, 0});
+    blue->material().color = kBlue;
+    const Image img = draw();
+    EXPECT_TRUE(near(pixel(img, 270 - 192, 480), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(centre(img), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(pixel(img, 270 + 192, 480), {0, 0, 255, 255}));
+}
+
+TEST_F(GlBackendTest, PerspectiveCamerasSeeLitMeshes) {
+    Camera* cam = addCamera({0, 0, -10});
+    cam->projection = Camera::Projection::Perspective;
+    add(box(), material(kRed, false));
+    const Image img = draw();
+    EXPECT_GT(centre(img).r, 120);
+    EXPECT_LT(centre(img).g, 40);
+    EXPECT_TRUE(near(pixel(img, 0, 0), kClearPixel));
+}
+
+TEST_F(GlBackendTest, MeshesWithIndicesPastTheirVerticesDrawNothing) {
+    addCamera({0, 0, -10});
+    auto broken = std::make_shared<Mesh>();
+    MeshBuilder(*broken).box({2, 2, 2}, kRed);
+    broken->indices.push_back(100000);
+    broken->indices.push_back(0);
+    broken->indices.push_back(1);
+    add(broken, material(glm::vec4(1.0f)));
+    EXPECT_TRUE(near(centre(draw()), kClearPixel));
 }
 
 TEST_F(GlBackendTest, NearerSurfacesHideFartherOnes) {
@@ -311,8 +350,8 @@ TEST_F(GlBackendTest, IsometricSceneIsLitTopBrightestSidesApart) {
     b.cone(0.9f, 2.0f, 7, {0.3f, 0.66f, 0.36f, 1}, MeshBuilder::at({-4, 2.0f, 1}));
     b.sphere(0.7f, 1, {0.36f, 0.7f, 0.4f, 1}, MeshBuilder::at({-2.5f, 0.5f, 2.5f}));
     b.torus(0.6f, 0.2f, 16, 8, {0.95f, 0.55f, 0.8f, 1}, MeshBuilder::at({1.5f, 0.2f, 3.5f}));
-    const std::vector<glm::vec2> arrow = {{0, 0.6f}, {0.6f, 0}, {0.25f, 0}, {0.25f, -0.6f}, {-0.25f, -0.6f},
-                                          {-0.25f, 0}, {-0.6f, 0}};
+    const std::vector<glm::vec2> arrow = {{0, 0.6f},       {0.6f, 0},   {0.25f, 0}, {0.25f, -0.6f},
+                                          {-0.25f, -0.6f}, {-0.25f, 0}, {-0.6f, 0}};
     b.cylinder(0.06f, 1.6f, 6, {0.6f, 0.6f, 0.65f, 1}, MeshBuilder::at({2.2f, 0.8f, -1.5f}));
     b.extrude(arrow, 0.12f, {0.25f, 0.55f, 0.95f, 1}, MeshBuilder::at({2.2f, 1.9f, -1.5f}, {0, 45, 0}));
     add(MeshBuilder::share(std::move(scenery)), lit);
@@ -324,7 +363,8 @@ TEST_F(GlBackendTest, IsometricSceneIsLitTopBrightestSidesApart) {
                  MeshBuilder::at({0, 1.1f, -0.2f}));
     for (float x : {-0.78f, 0.78f})
         for (float z : {-1.0f, 1.0f})
-            c.cylinder(0.32f, 0.25f, 12, {0.15f, 0.15f, 0.18f, 1}, MeshBuilder::at({x, 0.32f, z}, {0, 0, 90}));
+            c.cylinder(0.32f, 0.25f, 12, {0.15f, 0.15f, 0.18f, 1},
+                       MeshBuilder::at({x, 0.32f, z}, {0, 0, 90}));
     add(MeshBuilder::share(std::move(car)), lit, {4.5f, 0.1f, -1.5f});
 
     ParticleEmitter* smoke = scene->createObject("smoke")->addComponent<ParticleEmitter>();
@@ -340,7 +380,8 @@ TEST_F(GlBackendTest, IsometricSceneIsLitTopBrightestSidesApart) {
         backend_->renderFrame(*scene, nullptr);
     }
     const Image img = draw();
-    if (const char* dir = std::getenv("SUDS_RENDER_SNAPSHOT_DIR")) img.savePng(std::string(dir) + "/isometric.png");
+    if (const char* dir = std::getenv("SUDS_RENDER_SNAPSHOT_DIR"))
+        img.savePng(std::string(dir) + "/isometric.png");
 
     // The yellow box's top, left (-x) and right (-z) faces as the camera sees them.
     const glm::vec3 probes[3] = {{0, 2.01f, 0}, {-1.01f, 1, 0.2f}, {0.2f, 1, -1.01f}};
