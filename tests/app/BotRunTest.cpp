@@ -44,9 +44,12 @@ struct BotRun : ::testing::Test {
 };
 
 #ifdef SUDS_SANITIZED
-constexpr int LongRun = 1800;  // the checked build is slower; the full two hours run in the release suite
+// The checked build runs ten times slower; the full two hours run in the release suite.
+constexpr int LongRun = 600;
+constexpr int SameSeedRun = 300;
 #else
 constexpr int LongRun = 7200;
+constexpr int SameSeedRun = 900;
 #endif
 }  // namespace
 
@@ -69,7 +72,7 @@ TEST_F(BotRun, TwoHoursReachLevelFifteenWithEveryObjectOfTheFirstStationServingA
 }
 
 TEST_F(BotRun, TheSameSeedPlaysTheSameGame) {
-    const std::string a = play(900, "a"), b = play(900, "b");
+    const std::string a = play(SameSeedRun, "a"), b = play(SameSeedRun, "b");
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(withoutWallTime(a), withoutWallTime(b));
 }

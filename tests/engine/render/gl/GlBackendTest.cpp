@@ -21,6 +21,10 @@
 
 using namespace engine;
 
+// The software GL driver keeps JIT and pipeline allocations to the end of the process; they are
+// its own, not the renderer's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libLLVM\n"; }
+
 namespace {
 const glm::vec4 kClear{0.2f, 0.4f, 0.6f, 1.0f};
 const glm::u8vec4 kClearPixel{51, 102, 153, 255};
@@ -47,7 +51,10 @@ protected:
     }
     static void TearDownTestSuite() {
         backend_.reset();
-        window_.reset();
+        // The window, and with it the GL driver, stays loaded until the process ends: unloading
+        // the driver leaves a few of its own allocations behind, which the leak checker would
+        // blame on this test.
+        keptWindow_ = window_.release();
     }
     void SetUp() override {
         if (!backend_) GTEST_SKIP() << "no GL context: " << reason_;
@@ -106,6 +113,7 @@ protected:
     static glm::u8vec4 centre(const Image& img) { return pixel(img, img.width() / 2, img.height() / 2); }
 
     static inline std::unique_ptr<Window> window_;
+    static inline Window* keptWindow_ = nullptr;
     static inline std::unique_ptr<GlBackend> backend_;
     static inline std::string reason_;
     std::unique_ptr<Scene> scene;
