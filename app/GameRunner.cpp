@@ -143,7 +143,7 @@ int GameRunner::RunWindow() {
     return 0;
 }
 
-// Plays at the fixed frame time up to the moment asked for, drawing the last seconds (so effects
+// Plays at the fixed frame time up to the moment asked for, drawing the last second (so effects
 // are under way), and writes that frame.
 int GameRunner::RunScreenshot() {
     if (!OpenWindow()) return 1;
@@ -153,7 +153,7 @@ int GameRunner::RunScreenshot() {
     for (long f = 0; f < frames; ++f) {
         window_->pollEvents();
         Frame(dt);
-        if (f >= frames - static_cast<long>(3.0 / dt)) Draw();
+        if (f >= frames - static_cast<long>(1.0 / dt)) Draw();
     }
     engine::Image picture;
     if (!renderer_->readScreen(picture) || !picture.savePng(options_.screenshot)) {

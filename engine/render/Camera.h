@@ -27,6 +27,8 @@ public:
     float fieldOfView = 60.0f;        // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 10000.0f;
+    // The first camera drawing into a target clears it with this; later ones draw over its
+    // picture, clearing depth only (overlays).
     glm::vec4 clearColor{0.55f, 0.78f, 0.95f, 1.0f};
     int depth = 0;                    // cameras draw in increasing depth
     RenderTarget* target = nullptr;   // nullptr: the screen

@@ -15,9 +15,13 @@ std::vector<Light*>& registry() {
 
 // From above, over the viewer's left shoulder of an isometric camera, so fronts are lit and
 // shadows fall to the back right.
-glm::vec3 LightSetup::defaultDirection() { return glm::normalize(glm::vec3(0.6f, -1.0f, 0.25f)); }
+glm::vec3 LightSetup::defaultDirection() {
+    return glm::normalize(glm::vec3(0.6f, -1.0f, 0.25f));
+}
 
-glm::vec3 Light::direction() const { return glm::normalize(transform().forward()); }
+glm::vec3 Light::direction() const {
+    return glm::normalize(transform().forward());
+}
 
 LightSetup Light::setup() const {
     LightSetup s;
@@ -30,9 +34,15 @@ LightSetup Light::setup() const {
     return s;
 }
 
-void Light::onEnable() { registry().push_back(this); }
-void Light::onDisable() { std::erase(registry(), this); }
-const std::vector<Light*>& Light::all() { return registry(); }
+void Light::onEnable() {
+    registry().push_back(this);
+}
+void Light::onDisable() {
+    std::erase(registry(), this);
+}
+const std::vector<Light*>& Light::all() {
+    return registry();
+}
 
 LightSetup Light::forScene(const Scene& scene) {
     for (const Light* light : registry())

@@ -36,7 +36,9 @@ void dropRepeats(std::vector<glm::vec3>& loop) {
     loop = std::move(kept);
 }
 
-float cross2(const glm::vec2& a, const glm::vec2& b) { return a.x * b.y - a.y * b.x; }
+float cross2(const glm::vec2& a, const glm::vec2& b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 bool insideTriangle(const glm::vec2& p, const glm::vec2& a, const glm::vec2& b, const glm::vec2& c) {
     return cross2(b - a, p - a) >= 0.0f && cross2(c - b, p - b) >= 0.0f && cross2(a - c, p - c) >= 0.0f;
@@ -74,7 +76,8 @@ std::vector<std::uint32_t> triangulate(std::span<const glm::vec2> poly) {
         }
         if (clip == n + 1) continue;
         if (clip == n) {
-            for (std::uint32_t i = 1; i + 1 < ring.size(); ++i) tris.insert(tris.end(), {ring[0], ring[i], ring[i + 1]});
+            for (std::uint32_t i = 1; i + 1 < ring.size(); ++i)
+                tris.insert(tris.end(), {ring[0], ring[i], ring[i + 1]});
             return tris;
         }
         tris.insert(tris.end(), {ring[(clip + n - 1) % n], ring[clip], ring[(clip + 1) % n]});
@@ -94,16 +97,27 @@ using Triangle = std::array<glm::vec3, 3>;
 
 std::vector<Triangle> icosahedron() {
     const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-    const std::array<glm::vec3, 12> v = {{{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                                          {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}}};
+    const std::array<glm::vec3, 12> v = {{{-1, t, 0},
+                                          {1, t, 0},
+                                          {-1, -t, 0},
+                                          {1, -t, 0},
+                                          {0, -1, t},
+                                          {0, 1, t},
+                                          {0, -1, -t},
+                                          {0, 1, -t},
+                                          {t, 0, -1},
+                                          {t, 0, 1},
+                                          {-t, 0, -1},
+                                          {-t, 0, 1}}};
     static constexpr int kFaces[20][3] = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
                                           {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
                                           {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
                                           {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
     std::vector<Triangle> tris;
-    for (const auto& f : kFaces) tris.push_back({glm::normalize(v[static_cast<std::size_t>(f[0])]),
-                                                 glm::normalize(v[static_cast<std::size_t>(f[1])]),
-                                                 glm::normalize(v[static_cast<std::size_t>(f[2])])});
+    for (const auto& f : kFaces)
+        tris.push_back({glm::normalize(v[static_cast<std::size_t>(f[0])]),
+                        glm::normalize(v[static_cast<std::size_t>(f[1])]),
+                        glm::normalize(v[static_cast<std::size_t>(f[2])])});
     return tris;
 }
 
@@ -130,7 +144,9 @@ glm::mat4 MeshBuilder::at(const glm::vec3& position, const glm::vec3& eulerDegre
     return glm::scale(glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(q), scale);
 }
 
-std::shared_ptr<const Mesh> MeshBuilder::share(Mesh&& mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
+std::shared_ptr<const Mesh> MeshBuilder::share(Mesh&& mesh) {
+    return std::make_shared<const Mesh>(std::move(mesh));
+}
 
 void MeshBuilder::face(std::span<const glm::vec3> points, std::span<const std::uint32_t> triangles,
                        const glm::vec4& color, const glm::mat4& local, std::span<const glm::vec2> uvs) {
@@ -203,7 +219,8 @@ void MeshBuilder::roof(const glm::vec3& size, const glm::vec4& color, const glm:
     taperedBox(size, {size.x, 0.0f}, {0.0f, 0.0f}, color, local);
 }
 
-void MeshBuilder::roundedBox(const glm::vec3& size, float bevel, const glm::vec4& color, const glm::mat4& local) {
+void MeshBuilder::roundedBox(const glm::vec3& size, float bevel, const glm::vec4& color,
+                             const glm::mat4& local) {
     const glm::vec3 h = size * 0.5f;
     const float b = std::clamp(bevel, 0.0f, std::min({h.x, h.y, h.z}));
     if (b <= 0.0f) return box(size, color, local);
@@ -227,17 +244,18 @@ void MeshBuilder::roundedBox(const glm::vec3& size, float bevel, const glm::vec4
         }
 }
 
-void MeshBuilder::cylinder(float radius, float height, int sides, const glm::vec4& color, const glm::mat4& local,
-                           bool caps) {
+void MeshBuilder::cylinder(float radius, float height, int sides, const glm::vec4& color,
+                           const glm::mat4& local, bool caps) {
     frustum(radius, radius, height, sides, color, local, caps);
 }
 
-void MeshBuilder::cone(float radius, float height, int sides, const glm::vec4& color, const glm::mat4& local) {
+void MeshBuilder::cone(float radius, float height, int sides, const glm::vec4& color,
+                       const glm::mat4& local) {
     frustum(radius, 0.0f, height, sides, color, local, true);
 }
 
-void MeshBuilder::frustum(float bottomRadius, float topRadius, float height, int sides, const glm::vec4& color,
-                          const glm::mat4& local, bool caps) {
+void MeshBuilder::frustum(float bottomRadius, float topRadius, float height, int sides,
+                          const glm::vec4& color, const glm::mat4& local, bool caps) {
     const auto n = static_cast<std::size_t>(std::max(3, sides));
     const float hy = height * 0.5f;
     std::vector<glm::vec3> bottom(n), top(n);
@@ -260,7 +278,8 @@ void MeshBuilder::frustum(float bottomRadius, float topRadius, float height, int
 void MeshBuilder::sphere(float radius, int detail, const glm::vec4& color, const glm::mat4& local) {
     std::vector<Triangle> tris = icosahedron();
     for (int i = 0; i < std::clamp(detail, 0, 4); ++i) tris = subdivide(tris);
-    for (const Triangle& t : tris) solidFace({t[0] * radius, t[1] * radius, t[2] * radius}, glm::vec3(0.0f), color, local);
+    for (const Triangle& t : tris)
+        solidFace({t[0] * radius, t[1] * radius, t[2] * radius}, glm::vec3(0.0f), color, local);
 }
 
 void MeshBuilder::torus(float radius, float tubeRadius, int segments, int sides, const glm::vec4& color,
@@ -276,7 +295,8 @@ void MeshBuilder::torus(float radius, float tubeRadius, int segments, int sides,
         const float mid = kTau * (static_cast<float>(i) + 0.5f) / static_cast<float>(ns);
         const glm::vec3 tubeCentre(radius * std::cos(mid), 0.0f, radius * std::sin(mid));
         for (int j = 0; j < nt; ++j)
-            solidFace({point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)}, tubeCentre, color, local);
+            solidFace({point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1)}, tubeCentre, color,
+                      local);
     }
 }
 
@@ -352,15 +372,16 @@ void MeshBuilder::strip(std::span<const glm::vec3> points, float width, const gl
         const glm::vec3 tangent = flat(in + out);
         const glm::vec3 s = glm::cross(u, tangent);
         const glm::vec3 segmentSide = glm::cross(u, hasNext ? out : in);
-        const float miter = std::max(glm::dot(s, segmentSide), 0.5f);  // long spikes at sharp turns are capped
+        const float miter =
+            std::max(glm::dot(s, segmentSide), 0.5f);  // long spikes at sharp turns are capped
         side[i] = s * (width * 0.5f / miter);
     }
     const std::size_t segments = closed ? n : n - 1;
     for (std::size_t i = 0; i < segments; ++i) {
         const std::size_t j = (i + 1) % n;
         const glm::vec3 below = (points[i] + points[j]) * 0.5f - u;
-        solidFace({points[i] - side[i], points[j] - side[j], points[j] + side[j], points[i] + side[i]}, below, color,
-                  local);
+        solidFace({points[i] - side[i], points[j] - side[j], points[j] + side[j], points[i] + side[i]}, below,
+                  color, local);
     }
 }
 
@@ -371,7 +392,8 @@ void MeshBuilder::triangle(const glm::vec3& a, const glm::vec3& b, const glm::ve
     face(p, kTri, color, local);
 }
 
-void MeshBuilder::polygon(std::span<const glm::vec3> convexLoop, const glm::vec4& color, const glm::mat4& local) {
+void MeshBuilder::polygon(std::span<const glm::vec3> convexLoop, const glm::vec4& color,
+                          const glm::mat4& local) {
     if (convexLoop.size() < 3) return;
     face(convexLoop, fan(convexLoop.size()), color, local);
 }

@@ -82,8 +82,8 @@ public:
 
 private:
     // One flat face: triangles over `points`, normal from their winding; uvs optional.
-    void face(std::span<const glm::vec3> points, std::span<const std::uint32_t> triangles, const glm::vec4& color,
-              const glm::mat4& local, std::span<const glm::vec2> uvs = {});
+    void face(std::span<const glm::vec3> points, std::span<const std::uint32_t> triangles,
+              const glm::vec4& color, const glm::mat4& local, std::span<const glm::vec2> uvs = {});
     // A convex face of a solid, turned to face away from `inside`.
     void solidFace(std::vector<glm::vec3> loop, const glm::vec3& inside, const glm::vec4& color,
                    const glm::mat4& local);

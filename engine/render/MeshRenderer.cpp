@@ -37,8 +37,14 @@ Material& MeshRenderer::material() {
     return *ownMaterial_;
 }
 
-void MeshRenderer::onEnable() { registry().push_back(this); }
-void MeshRenderer::onDisable() { std::erase(registry(), this); }
-const std::vector<MeshRenderer*>& MeshRenderer::all() { return registry(); }
+void MeshRenderer::onEnable() {
+    registry().push_back(this);
+}
+void MeshRenderer::onDisable() {
+    std::erase(registry(), this);
+}
+const std::vector<MeshRenderer*>& MeshRenderer::all() {
+    return registry();
+}
 
 }  // namespace engine

@@ -24,7 +24,9 @@ glm::vec3 randomDirection(Random& r) {
     return {s * std::cos(phi), s * std::sin(phi), z};
 }
 
-float spread(Random& r, float jitter) { return 1.0f + std::clamp(jitter, 0.0f, 1.0f) * r.range(-1.0f, 1.0f); }
+float spread(Random& r, float jitter) {
+    return 1.0f + std::clamp(jitter, 0.0f, 1.0f) * r.range(-1.0f, 1.0f);
+}
 }  // namespace
 
 void ParticleEmitter::burst(int count) {
@@ -61,7 +63,8 @@ void ParticleEmitter::simulate(float dt) {
 
 void ParticleEmitter::age(float dt) {
     if (dt <= 0.0f || state_.particles.empty()) return;
-    const glm::vec3 g = simulationSpace == Space::Local ? glm::inverse(transform().rotation()) * gravity : gravity;
+    const glm::vec3 g =
+        simulationSpace == Space::Local ? glm::inverse(transform().rotation()) * gravity : gravity;
     const float damping = std::exp(-std::max(drag, 0.0f) * dt);
     auto& ps = state_.particles;
     for (std::size_t i = 0; i < ps.size();) {
@@ -112,7 +115,9 @@ ParticleEmitter::Particle ParticleEmitter::spawn(const glm::mat4& world, const g
     Random& r = Random::cosmetic();
     glm::vec3 pos(0.0f), dir(0.0f, 0.0f, 1.0f);
     switch (shape) {
-        case Shape::Point: dir = randomDirection(r); break;
+        case Shape::Point:
+            dir = randomDirection(r);
+            break;
         case Shape::Sphere:
             dir = randomDirection(r);
             pos = dir * (radius * std::cbrt(r.value()));
@@ -121,7 +126,8 @@ ParticleEmitter::Particle ParticleEmitter::spawn(const glm::mat4& world, const g
             const float rho = radius * std::sqrt(r.value()), phi = r.range(0.0f, kTau);
             pos = {rho * std::cos(phi), rho * std::sin(phi), 0.0f};
             const float cosTheta = r.range(std::cos(glm::radians(std::clamp(coneAngle, 0.0f, 180.0f))), 1.0f);
-            const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta)), psi = r.range(0.0f, kTau);
+            const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta)),
+                        psi = r.range(0.0f, kTau);
             dir = {sinTheta * std::cos(psi), sinTheta * std::sin(psi), cosTheta};
             break;
         }
@@ -145,7 +151,9 @@ ParticleEmitter::Particle ParticleEmitter::spawn(const glm::mat4& world, const g
     return p;
 }
 
-void ParticleEmitter::onEnable() { registry().push_back(this); }
+void ParticleEmitter::onEnable() {
+    registry().push_back(this);
+}
 
 void ParticleEmitter::onDisable() {
     std::erase(registry(), this);
@@ -154,6 +162,8 @@ void ParticleEmitter::onDisable() {
     state_.hasOrigin = false;
 }
 
-const std::vector<ParticleEmitter*>& ParticleEmitter::all() { return registry(); }
+const std::vector<ParticleEmitter*>& ParticleEmitter::all() {
+    return registry();
+}
 
 }  // namespace engine

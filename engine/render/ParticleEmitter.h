@@ -28,28 +28,28 @@ public:
         glm::vec3 velocity{0.0f};
         float age = 0.0f;
         float lifetime = 1.0f;
-        float size = 1.0f;  // random factor on the size curve
+        float size = 1.0f;      // random factor on the size curve
         float rotation = 0.0f;  // radians
         float spin = 0.0f;      // radians per second
     };
 
     // Particles per second while enabled; 0 stops emitting and lets the live ones die out.
     float emissionRate = 10.0f;
-    float lifetime = 1.0f;        // seconds
-    float startSpeed = 1.0f;      // units per second along the shape's direction
-    float startSize = 0.3f;       // world units across
+    float lifetime = 1.0f;    // seconds
+    float startSpeed = 1.0f;  // units per second along the shape's direction
+    float startSize = 0.3f;   // world units across
     float endSize = 0.6f;
     glm::vec4 startColor{1.0f};
     glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
-    glm::vec3 gravity{0.0f};      // world units per second squared (smoke rises: +y)
-    float drag = 0.0f;            // fraction of speed lost per second, roughly
-    float jitter = 0.25f;         // random spread of lifetime, speed and size (0: none, 1: ±100%)
-    float fadeIn = 0.1f;          // fraction of the life over which a particle fades in
-    float spin = 0.0f;            // largest turn rate, degrees per second, random sign
+    glm::vec3 gravity{0.0f};  // world units per second squared (smoke rises: +y)
+    float drag = 0.0f;        // fraction of speed lost per second, roughly
+    float jitter = 0.25f;     // random spread of lifetime, speed and size (0: none, 1: ±100%)
+    float fadeIn = 0.1f;      // fraction of the life over which a particle fades in
+    float spin = 0.0f;        // largest turn rate, degrees per second, random sign
     Shape shape = Shape::Cone;
-    float radius = 0.1f;          // sphere radius, cone base radius
-    float coneAngle = 25.0f;      // degrees off the emitter's forward (+z)
-    glm::vec3 boxSize{1.0f};      // box emits along the emitter's forward (+z) from random points
+    float radius = 0.1f;      // sphere radius, cone base radius
+    float coneAngle = 25.0f;  // degrees off the emitter's forward (+z)
+    glm::vec3 boxSize{1.0f};  // box emits along the emitter's forward (+z) from random points
     Space simulationSpace = Space::World;
     int maxParticles = 500;
     Blend blend = Blend::Alpha;

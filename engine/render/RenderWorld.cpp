@@ -22,7 +22,8 @@ using Frustum = std::array<Plane, 6>;
 
 Frustum frustumPlanes(const glm::mat4& m) {
     auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
-    Frustum f = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    Frustum f = {row(3) + row(0), row(3) - row(0), row(3) + row(1),
+                 row(3) - row(1), row(3) + row(2), row(3) - row(2)};
     for (Plane& p : f) p /= std::max(glm::length(glm::vec3(p)), 1e-20f);
     return f;
 }
@@ -68,7 +69,8 @@ std::vector<glm::vec3> clipPolygon(const std::vector<glm::vec3>& poly, const Pla
 // Corners of the part of a box the camera sees.
 std::vector<glm::vec3> visiblePart(const Bounds& box, const Frustum& frustum) {
     const auto c = corners(box);
-    static constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+    static constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                         {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
     std::vector<glm::vec3> points;
     for (const auto& f : kFaces) {
         std::vector<glm::vec3> poly;
@@ -114,7 +116,8 @@ float softAlpha(float u, float v) {
 float sparkleAlpha(float u, float v) {
     const float r2 = u * u + v * v;
     const float core = std::exp(-28.0f * r2);
-    const float rays = std::exp(-70.0f * u * u) * std::exp(-5.0f * v * v) + std::exp(-70.0f * v * v) * std::exp(-5.0f * u * u);
+    const float rays = std::exp(-70.0f * u * u) * std::exp(-5.0f * v * v) +
+                       std::exp(-70.0f * v * v) * std::exp(-5.0f * u * u);
     const float fade = std::max(0.0f, 1.0f - r2);
     return (core + rays * 0.85f) * fade;
 }
@@ -141,8 +144,10 @@ const RenderFrame& RenderWorld::prepare(Scene& scene) {
 
     std::vector<const Camera*> cameras;
     for (const Camera* c : Camera::all())
-        if (&c->scene() == &scene && c->pixelSize().x >= 1.0f && c->pixelSize().y >= 1.0f) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        if (&c->scene() == &scene && c->pixelSize().x >= 1.0f && c->pixelSize().y >= 1.0f)
+            cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
     frame_.views.resize(cameras.size());
     std::vector<const RenderTarget*> cleared;
@@ -215,7 +220,8 @@ void RenderWorld::gatherParticles(const std::vector<ParticleEmitter*>& emitters,
     for (const ParticleEmitter* e : emitters)
         if (e->particleCount() > 0)
             order.emplace_back(glm::dot(e->transform().position() - view.position, view.forward), e);
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
 
     for (const auto& [emitterDepth, e] : order) {
         (void)emitterDepth;
@@ -231,8 +237,9 @@ void RenderWorld::gatherParticles(const std::vector<ParticleEmitter*>& emitters,
                       [&](auto a, auto b) { return depthScratch_[a] > depthScratch_[b]; });
 
         ParticleBatch batch;
-        batch.texture = e->texture ? e->texture
-                                   : (e->sprite == ParticleEmitter::Sprite::Sparkle ? &sparkleSprite() : &softSprite());
+        batch.texture =
+            e->texture ? e->texture
+                       : (e->sprite == ParticleEmitter::Sprite::Sparkle ? &sparkleSprite() : &softSprite());
         batch.additive = additive;
         batch.firstQuad = static_cast<std::uint32_t>(view.particleVertices.size() / 4);
         for (std::uint32_t idx : orderScratch_) {
@@ -282,7 +289,9 @@ void RenderWorld::fitShadow(CameraView& view) const {
     }
 
     const float size = static_cast<float>(shadowMapSize_);
-    auto quantized = [](float extent) { return std::exp2(std::ceil(std::log2(std::max(extent, 1e-3f)) * 8.0f) / 8.0f); };
+    auto quantized = [](float extent) {
+        return std::exp2(std::ceil(std::log2(std::max(extent, 1e-3f)) * 8.0f) / 8.0f);
+    };
     const glm::vec2 extent(quantized((hi.x - lo.x) * 1.02f), quantized((hi.y - lo.y) * 1.02f));
     const glm::vec2 texel = extent / size;
     const glm::vec2 origin = glm::floor((glm::vec2(lo + hi) * 0.5f - extent * 0.5f) / texel) * texel;

@@ -47,8 +47,8 @@ struct ParticleBatch {
 
 struct ShadowView {
     bool enabled = false;
-    glm::mat4 viewProjection{1.0f};  // world to the shadow map's clip space
-    float texelWorldSize = 0.0f;     // world units one shadow texel covers
+    glm::mat4 viewProjection{1.0f};      // world to the shadow map's clip space
+    float texelWorldSize = 0.0f;         // world units one shadow texel covers
     std::vector<std::uint32_t> casters;  // indices into RenderFrame::items
 };
 

@@ -38,11 +38,14 @@ void reportGlErrors(const char* where) {
 }
 }  // namespace
 
-GlBackend::GlBackend(const Options& options) : options_(options), world_(std::max(0, options.shadowMapSize)) {}
+GlBackend::GlBackend(const Options& options)
+    : options_(options), world_(std::max(0, options.shadowMapSize)) {}
 
 GlBackend::~GlBackend() = default;
 
-std::unique_ptr<GlBackend> GlBackend::create(std::string* error) { return create(Options{}, error); }
+std::unique_ptr<GlBackend> GlBackend::create(std::string* error) {
+    return create(Options{}, error);
+}
 
 std::unique_ptr<GlBackend> GlBackend::create(const Options& options, std::string* error) {
     if (!hasGl33()) {
@@ -75,14 +78,21 @@ bool GlBackend::init(std::string* error) {
     surfaceSamples_ = std::clamp(options_.samples, 1, std::max(1, maxSamples));
     useScreenSurface_ = windowSamples_ < 2 && surfaceSamples_ > 1;
     reportGlErrors("renderer set-up");
-    Log::info("GL renderer: {} ({}), window samples {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+    Log::info("GL renderer: {} ({}), window samples {}",
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
               reinterpret_cast<const char*>(glGetString(GL_VERSION)), windowSamples_);
     return true;
 }
 
-int GlBackend::screenSamples() const { return useScreenSurface_ ? surfaceSamples_ : std::max(1, windowSamples_); }
-std::size_t GlBackend::cachedMeshes() const { return meshes_->size(); }
-std::size_t GlBackend::cachedTextures() const { return textures_->size(); }
+int GlBackend::screenSamples() const {
+    return useScreenSurface_ ? surfaceSamples_ : std::max(1, windowSamples_);
+}
+std::size_t GlBackend::cachedMeshes() const {
+    return meshes_->size();
+}
+std::size_t GlBackend::cachedTextures() const {
+    return textures_->size();
+}
 
 void GlBackend::renderFrame(Scene& scene, const DrawList2D* ui) {
     ++frame_;

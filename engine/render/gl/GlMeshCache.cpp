@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 constexpr GLsizei kFloatsPerVertex = 12;  // position 3, normal 3, colour 4, uv 2
 
-const void* byteOffset(std::size_t floats) { return reinterpret_cast<const void*>(floats * sizeof(float)); }
+const void* byteOffset(std::size_t floats) {
+    return reinterpret_cast<const void*>(floats * sizeof(float));
+}
 }  // namespace
 
 GlMeshCache::~GlMeshCache() {
@@ -48,7 +50,8 @@ void GlMeshCache::upload(const Mesh& mesh, GlMesh& gpu) {
         const glm::vec3 nrm = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0.0f, 1.0f, 0.0f);
         const glm::vec4 c = i < mesh.colors.size() ? mesh.colors[i] : glm::vec4(1.0f);
         const glm::vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0.0f);
-        const float v[kFloatsPerVertex] = {p.x, p.y, p.z, nrm.x, nrm.y, nrm.z, c.r, c.g, c.b, c.a, uv.x, uv.y};
+        const float v[kFloatsPerVertex] = {p.x, p.y, p.z, nrm.x, nrm.y, nrm.z,
+                                           c.r, c.g, c.b, c.a,   uv.x,  uv.y};
         std::copy(v, v + kFloatsPerVertex, out);
     }
     // Indices past the vertices would read outside the buffer: such a mesh is drawn empty.

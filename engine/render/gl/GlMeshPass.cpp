@@ -20,7 +20,9 @@ constexpr GLint kShadowUnit = 1;
 // Instanced attribute locations (see the mesh vertex shader).
 constexpr GLuint kModelLocation = 4, kNormalMatrixLocation = 8, kColorLocation = 11, kEmissionLocation = 12;
 
-const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* byteOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 }  // namespace
 
 std::size_t GlMeshPass::BatchKeyHash::operator()(const BatchKey& k) const {
@@ -39,6 +41,7 @@ bool GlMeshPass::MeshProgram::build(unsigned features, std::string* error) {
     if (features & kTextured) defines += "#define TEXTURED\n";
     if (features & kCutout) defines += "#define CUTOUT\n";
     if (features & kShadowed) defines += "#define SHADOWED\n";
+    if (features & kPerspective) defines += "#define PERSPECTIVE\n";
     const std::string vertex = defines + glsl::kMeshVertex, fragment = defines + glsl::kMeshFragment;
     if (!program.build(vertex.c_str(), fragment.c_str(), error)) return false;
     const GlProgram& m = program;
@@ -55,8 +58,8 @@ bool GlMeshPass::MeshProgram::build(unsigned features, std::string* error) {
     skyColor = m.uniform("u_skyColor");
     groundColor = m.uniform("u_groundColor");
     eye = m.uniform("u_eye");
-    viewForward = m.uniform("u_viewForward");
-    orthographic = m.uniform("u_orthographic");
+    toEye = m.uniform("u_toEye");
+    halfVector = m.uniform("u_halfVector");
     return true;
 }
 
@@ -72,28 +75,31 @@ bool GlMeshPass::init(std::string* error) {
     return true;
 }
 
-GlMeshPass::BatchKey GlMeshPass::keyOf(const RenderItem& item, bool shadowed) {
+GlMeshPass::BatchKey GlMeshPass::keyOf(const RenderItem& item, bool shadowed, bool perspective) {
     const Material& m = *item.material;
     unsigned features = 0;
     if (!m.unlit) features |= kLit;
+    if (!m.unlit && perspective) features |= kPerspective;
     if (!m.unlit && shadowed && item.receiveShadows) features |= kShadowed;
     if (m.texture) features |= kTextured;
     if (m.texture && !m.transparent) features |= kCutout;
     return {item.mesh, m.texture, features, m.doubleSided, item.mirrored};
 }
 
-void GlMeshPass::gather(const RenderFrame& frame, const std::vector<std::uint32_t>& items, bool shadows,
-                        Grouping grouping) {
+void GlMeshPass::gather(const RenderFrame& frame, const CameraView& view,
+                        const std::vector<std::uint32_t>& items, bool shadows, Grouping grouping) {
     batches_.clear();
     batchIndex_.clear();
     batchOfItem_.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const RenderItem& item = frame.items[items[i]];
-        const BatchKey key = grouping == Grouping::SameMesh ? BatchKey{item.mesh, nullptr, 0, false, false}
-                                                            : keyOf(item, shadows);
+        const BatchKey key = grouping == Grouping::SameMesh
+                                 ? BatchKey{item.mesh, nullptr, 0, item.material->doubleSided, item.mirrored}
+                                 : keyOf(item, shadows, !view.orthographic);
         std::uint32_t b;
         if (grouping != Grouping::Neighbours) {
-            const auto [it, added] = batchIndex_.try_emplace(key, static_cast<std::uint32_t>(batches_.size()));
+            const auto [it, added] =
+                batchIndex_.try_emplace(key, static_cast<std::uint32_t>(batches_.size()));
             if (added) batches_.push_back({key});
             b = it->second;
         } else {
@@ -120,8 +126,8 @@ void GlMeshPass::gather(const RenderFrame& frame, const std::vector<std::uint32_
 
 void GlMeshPass::uploadInstances() {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                 instances_.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
@@ -135,7 +141,8 @@ void GlMeshPass::bindInstances(std::uint32_t firstInstance) const {
         glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, byteOffset(base + offset));
         glVertexAttribDivisor(location, 1);
     };
-    for (GLuint c = 0; c < 4; ++c) attribute(kModelLocation + c, 4, offsetof(Instance, model) + c * sizeof(glm::vec4));
+    for (GLuint c = 0; c < 4; ++c)
+        attribute(kModelLocation + c, 4, offsetof(Instance, model) + c * sizeof(glm::vec4));
     for (GLuint c = 0; c < 3; ++c)
         attribute(kNormalMatrixLocation + c, 3, offsetof(Instance, normalMatrix) + c * sizeof(glm::vec3));
     attribute(kColorLocation, 4, offsetof(Instance, color));
@@ -145,14 +152,13 @@ void GlMeshPass::bindInstances(std::uint32_t firstInstance) const {
 
 void GlMeshPass::drawShadowMap(const RenderFrame& frame, const CameraView& view, GlShadowMap& map,
                                GlMeshCache& meshes, std::uint64_t frameNumber) {
-    gather(frame, view.shadow.casters, false, Grouping::SameMesh);
+    gather(frame, view, view.shadow.casters, false, Grouping::SameMesh);
     uploadInstances();
 
     map.bind();
     glViewport(0, 0, map.size(), map.size());
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);  // thin parts (flags, planes) cast too
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -165,11 +171,16 @@ void GlMeshPass::drawShadowMap(const RenderFrame& frame, const CameraView& view,
     for (const Batch& b : batches_) {
         const GlMesh& gpu = meshes.get(*b.key.mesh, frameNumber);
         if (gpu.indexCount == 0) continue;
+        // Faces turned from the light are hidden behind the ones turned to it: skipping them halves
+        // the work. Double-sided parts cast from both sides.
+        setCulling(b.key);
         glBindVertexArray(gpu.vao);
         bindInstances(b.firstInstance);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b.count));
     }
     glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -210,9 +221,12 @@ void GlMeshPass::setViewUniforms(MeshProgram& p) {
     glUniform3fv(p.lightColor, 1, glm::value_ptr(light.color));
     glUniform3fv(p.skyColor, 1, glm::value_ptr(light.skyColor));
     glUniform3fv(p.groundColor, 1, glm::value_ptr(light.groundColor));
+    const glm::vec3 toEye = -view.forward;
+    const glm::vec3 halfway = toEye - light.direction;
+    const glm::vec3 halfVector = glm::length(halfway) > 1e-6f ? glm::normalize(halfway) : toEye;
     glUniform3fv(p.eye, 1, glm::value_ptr(view.position));
-    glUniform3fv(p.viewForward, 1, glm::value_ptr(view.forward));
-    glUniform1i(p.orthographic, view.orthographic ? 1 : 0);
+    glUniform3fv(p.toEye, 1, glm::value_ptr(toEye));
+    glUniform3fv(p.halfVector, 1, glm::value_ptr(halfVector));
     glUniform1i(p.texture, kTextureUnit);
     glUniform1i(p.shadowMap, kShadowUnit);
 }
@@ -236,7 +250,7 @@ void GlMeshPass::draw(const RenderFrame& frame, const CameraView& view, const Gl
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    gather(frame, view.opaque, shadows, Grouping::Alike);
+    gather(frame, view, view.opaque, shadows, Grouping::Alike);
     uploadInstances();
     drawBatches(meshes, textures, frameNumber);
 
@@ -244,7 +258,7 @@ void GlMeshPass::draw(const RenderFrame& frame, const CameraView& view, const Gl
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        gather(frame, view.transparent, shadows, Grouping::Neighbours);
+        gather(frame, view, view.transparent, shadows, Grouping::Neighbours);
         uploadInstances();
         drawBatches(meshes, textures, frameNumber);
     }
@@ -253,6 +267,18 @@ void GlMeshPass::draw(const RenderFrame& frame, const CameraView& view, const Gl
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+}
+
+void GlMeshPass::setCulling(const BatchKey& key) {
+    if (key.doubleSided) {
+        glDisable(GL_CULL_FACE);
+        return;
+    }
+    // Builders wind outward faces clockwise as this left-handed engine's cameras see them; a
+    // mirroring transform turns that around.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(key.mirrored ? GL_CCW : GL_CW);
 }
 
 void GlMeshPass::drawBatches(GlMeshCache& meshes, GlTextureCache& textures, std::uint64_t frameNumber) {
@@ -270,18 +296,11 @@ void GlMeshPass::drawBatches(GlMeshCache& meshes, GlTextureCache& textures, std:
             }
         }
         glUniform1i(p->doubleSided, b.key.doubleSided ? 1 : 0);
-        if (b.key.doubleSided) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            // Builders wind outward faces clockwise as this left-handed camera sees them; a
-            // mirroring transform turns that around.
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_BACK);
-            glFrontFace(b.key.mirrored ? GL_CCW : GL_CW);
-        }
+        setCulling(b.key);
         glBindVertexArray(gpu.vao);
         bindInstances(b.firstInstance);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b.count));
     }
 }
 

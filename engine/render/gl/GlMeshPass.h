@@ -34,21 +34,28 @@ public:
 
     bool init(std::string* error);
     // Renders the view's shadow casters into the map (binds the map's framebuffer).
-    void drawShadowMap(const RenderFrame& frame, const CameraView& view, GlShadowMap& map, GlMeshCache& meshes,
-                       std::uint64_t frameNumber);
+    void drawShadowMap(const RenderFrame& frame, const CameraView& view, GlShadowMap& map,
+                       GlMeshCache& meshes, std::uint64_t frameNumber);
     // Draws into the bound framebuffer, whose viewport the caller has set.
     void draw(const RenderFrame& frame, const CameraView& view, const GlShadowMap& map, GlMeshCache& meshes,
               GlTextureCache& textures, std::uint64_t frameNumber);
 
 private:
     // Features compiled into a program variant.
-    enum Feature : unsigned { kLit = 1, kTextured = 2, kCutout = 4, kShadowed = 8, kFeatureCombinations = 16 };
+    enum Feature : unsigned {
+        kLit = 1,
+        kTextured = 2,
+        kCutout = 4,
+        kShadowed = 8,
+        kPerspective = 16,
+        kFeatureCombinations = 32
+    };
 
     struct MeshProgram {
         GlProgram program;
         GLint viewProjection, shadowMatrix, shadowNormalOffset, doubleSided, texture;
         GLint shadowMap, shadowTexel, shadowStrength;
-        GLint lightDirection, lightColor, skyColor, groundColor, eye, viewForward, orthographic;
+        GLint lightDirection, lightColor, skyColor, groundColor, eye, toEye, halfVector;
         std::uint64_t viewStamp = 0;  // the view whose uniforms it holds
         bool build(unsigned features, std::string* error);
     };
@@ -83,9 +90,11 @@ private:
     // whose order matters), or by mesh alone (shadow casters).
     enum class Grouping { Alike, Neighbours, SameMesh };
 
-    static BatchKey keyOf(const RenderItem& item, bool shadowed);
+    static BatchKey keyOf(const RenderItem& item, bool shadowed, bool perspective);
     // Groups the listed items into batches; instances keep the items' order inside a batch.
-    void gather(const RenderFrame& frame, const std::vector<std::uint32_t>& items, bool shadows, Grouping grouping);
+    void gather(const RenderFrame& frame, const CameraView& view, const std::vector<std::uint32_t>& items,
+                bool shadows, Grouping grouping);
+    static void setCulling(const BatchKey& key);
     void uploadInstances();
     void drawBatches(GlMeshCache& meshes, GlTextureCache& textures, std::uint64_t frameNumber);
     void bindInstances(std::uint32_t firstInstance) const;

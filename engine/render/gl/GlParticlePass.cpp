@@ -12,7 +12,9 @@
 
 namespace engine {
 namespace {
-const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* byteOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 }  // namespace
 
 GlParticlePass::~GlParticlePass() {
@@ -64,7 +66,8 @@ void GlParticlePass::draw(const CameraView& view, GlTextureCache& textures, std:
     if (view.particleBatches.empty()) return;
     ensureQuadIndices(view.particleVertices.size() / 4);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(view.particleVertices.size() * sizeof(ParticleVertex)),
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(view.particleVertices.size() * sizeof(ParticleVertex)),
                  view.particleVertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 

@@ -16,8 +16,10 @@ uniform mat4 u_viewProjection;
 out vec4 v_color;
 flat out vec3 v_emission;
 #ifdef LIT
-out vec3 v_world;
 out vec3 v_normal;
+#endif
+#ifdef PERSPECTIVE
+out vec3 v_world;
 #endif
 #ifdef TEXTURED
 out vec2 v_uv;
@@ -31,10 +33,12 @@ void main() {
     vec4 world = i_model * vec4(a_position, 1.0);
     v_color = a_color * i_color;
     v_emission = i_emission;
-#ifdef LIT
     vec3 n = normalize(i_normalMatrix * a_normal);
-    v_world = world.xyz;
+#ifdef LIT
     v_normal = n;
+#endif
+#ifdef PERSPECTIVE
+    v_world = world.xyz;
 #endif
 #ifdef TEXTURED
     v_uv = a_uv;
@@ -56,16 +60,20 @@ in vec2 v_uv;
 uniform sampler2D u_texture;
 #endif
 #ifdef LIT
+#ifdef PERSPECTIVE
 in vec3 v_world;
+#endif
 in vec3 v_normal;
 uniform bool u_doubleSided;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_skyColor;
 uniform vec3 u_groundColor;
+uniform vec3 u_toEye;      // orthographic: towards the camera, the same everywhere
+uniform vec3 u_halfVector;  // orthographic: between u_toEye and the sun
+#ifdef PERSPECTIVE
 uniform vec3 u_eye;
-uniform vec3 u_viewForward;
-uniform bool u_orthographic;
+#endif
 #endif
 #ifdef SHADOWED
 in vec4 v_shadow;
@@ -78,8 +86,9 @@ float sunVisibility() {
     vec3 p = v_shadow.xyz / v_shadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float d = 0.75 * u_shadowTexel, z = p.z - 0.0002;
-    return 0.25 * (texture(u_shadowMap, vec3(p.x - d, p.y - d, z)) + texture(u_shadowMap, vec3(p.x + d, p.y - d, z)) +
-                   texture(u_shadowMap, vec3(p.x - d, p.y + d, z)) + texture(u_shadowMap, vec3(p.x + d, p.y + d, z)));
+    float sum = texture(u_shadowMap, vec3(p.x - d, p.y - d, z)) + texture(u_shadowMap, vec3(p.x + d, p.y - d, z));
+    sum += texture(u_shadowMap, vec3(p.x - d, p.y + d, z)) + texture(u_shadowMap, vec3(p.x + d, p.y + d, z));
+    return sum * 0.25;
 }
 #endif
 
@@ -104,8 +113,13 @@ void main() {
     diffuse *= mix(1.0, sun, u_shadowStrength);
 #endif
     vec3 ambient = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
-    vec3 toEye = u_orthographic ? -u_viewForward : normalize(u_eye - v_world);
+#ifdef PERSPECTIVE
+    vec3 toEye = normalize(u_eye - v_world);
     float h = max(dot(n, normalize(toLight + toEye)), 0.0);
+#else
+    vec3 toEye = u_toEye;
+    float h = max(dot(n, u_halfVector), 0.0);
+#endif
     float h3 = h * h * h, h6 = h3 * h3, h12 = h6 * h6;  // a soft highlight, h^24
     float r = 1.0 - max(dot(n, toEye), 0.0);
     rgb = rgb * (ambient + u_lightColor * diffuse) + u_lightColor * (h12 * h12 * 0.07 * sun) +

@@ -4,7 +4,8 @@ namespace engine::glsl {
 
 // Meshes: flat vertex colours; with LIT a hemispheric ambient, a soft sun, a faint highlight and
 // rim; with SHADOWED the sun's PCF shadow; with TEXTURED a texture (glyph atlases, signs) with
-// alpha; with CUTOUT clear texels are dropped. Both sources come without a version line so the
+// alpha; with CUTOUT clear texels are dropped; with PERSPECTIVE the eye direction is worked out
+// per fragment (orthographic views pass it in). Both sources come without a version line so the
 // backend can put the defines of a variant in front: features are compiled in or out rather than
 // switched by uniforms, since some GPUs (and software rasterisers) run both sides of a branch, and
 // only the cutout variant discards, which would cost the others their early depth test.

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-GlShadowMap::~GlShadowMap() { release(); }
+GlShadowMap::~GlShadowMap() {
+    release();
+}
 
 void GlShadowMap::release() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
@@ -17,7 +19,8 @@ bool GlShadowMap::ensure(int size) {
     if (size <= 0) return false;
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -17,7 +17,9 @@ GLuint makeRenderbuffer(GLenum format, int width, int height, int samples) {
 }
 }  // namespace
 
-GlSurface::~GlSurface() { release(); }
+GlSurface::~GlSurface() {
+    release();
+}
 
 void GlSurface::release() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
@@ -58,7 +60,9 @@ bool GlSurface::ensure(int width, int height, int samples) {
     return true;
 }
 
-void GlSurface::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
+void GlSurface::bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
 
 void GlSurface::blitTo(GLuint target) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);

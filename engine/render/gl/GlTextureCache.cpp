@@ -33,7 +33,8 @@ void GlTextureCache::upload(const Image& image, Entry& entry) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // Rows go up top first, so v = 0 samples the image's top row as DrawList2D and Mesh expect.
     if (entry.width == image.width() && entry.height == image.height()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.data());
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.data());

@@ -11,7 +11,9 @@
 
 namespace engine {
 namespace {
-const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* byteOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 // Whole pixels that a command may touch; both are bottom-left based like GL's window.
 GlUiPass::PixelRect pixelRect(const DrawCommand2D& cmd, int width, int height) {
@@ -106,7 +108,8 @@ void GlUiPass::buildRuns(const DrawList2D& list, int width, int height, GlTextur
     const std::size_t indexCount = list.indices.size();
     for (const DrawCommand2D& cmd : list.commands) {
         // A command reaching past the index list would read outside the buffer.
-        if (cmd.indexCount == 0 || cmd.firstIndex >= indexCount || cmd.indexCount > indexCount - cmd.firstIndex)
+        if (cmd.indexCount == 0 || cmd.firstIndex >= indexCount ||
+            cmd.indexCount > indexCount - cmd.firstIndex)
             continue;
         const PixelRect clip = pixelRect(cmd, width, height);
         const GLuint tex = cmd.texture ? textures.get(cmd.texture, frameNumber) : 0;
@@ -127,15 +130,17 @@ void GlUiPass::upload(const DrawList2D& list) {
     vertices_.assign(list.vertices.begin(), list.vertices.end());
     for (const DrawCommand2D& cmd : list.commands) {
         if (cmd.texture) continue;
-        const std::size_t end = std::min<std::size_t>(list.indices.size(), std::size_t{cmd.firstIndex} + cmd.indexCount);
+        const std::size_t end =
+            std::min<std::size_t>(list.indices.size(), std::size_t{cmd.firstIndex} + cmd.indexCount);
         for (std::size_t i = cmd.firstIndex; i < end; ++i) vertices_[list.indices[i]].uv = {-2.0f, -2.0f};
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex2D)), vertices_.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex2D)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)), list.indices.data(),
                  GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
-                 list.indices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 

@@ -27,7 +27,8 @@ public:
     ~GlUiPass();
 
     bool init(std::string* error);
-    void draw(const DrawList2D& list, int width, int height, GlTextureCache& textures, std::uint64_t frameNumber);
+    void draw(const DrawList2D& list, int width, int height, GlTextureCache& textures,
+              std::uint64_t frameNumber);
 
 private:
     struct Run {
@@ -36,7 +37,8 @@ private:
         std::uint32_t firstIndex;
         std::uint32_t indexCount;
     };
-    void buildRuns(const DrawList2D& list, int width, int height, GlTextureCache& textures, std::uint64_t frameNumber);
+    void buildRuns(const DrawList2D& list, int width, int height, GlTextureCache& textures,
+                   std::uint64_t frameNumber);
     void upload(const DrawList2D& list);
 
     GlProgram program_;

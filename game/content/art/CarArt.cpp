@@ -41,15 +41,31 @@ struct Colors {
     glm::vec4 body, accent, glass, dark, trim, head, tail, tyre, rim;
 };
 
-Colors colorsOf(const CarLook& look) {
+// Shapes are built once with marker colours in the painted slots; each look copies the shape and
+// paints the markers, which is far cheaper than building every template from scratch.
+const glm::vec4 kBodyMark{0.1234f, 0.5678f, 0.9012f, 1.0f};
+const glm::vec4 kAccentMark{0.3456f, 0.7890f, 0.1234f, 1.0f};
+const glm::vec4 kTrimMark{0.5678f, 0.9012f, 0.3456f, 1.0f};
+const glm::vec4 kRimMark{0.7890f, 0.1234f, 0.5678f, 1.0f};
+
+Colors markers() {
     Colors c;
-    c.body = rgb(look.body);
-    c.accent = rgb(look.accent);
-    c.glass = rgb(0x2b3a55);
+    c.body = kBodyMark;
+    c.accent = kAccentMark;
+    c.trim = kTrimMark;
+    c.rim = kRimMark;
+    c.glass = rgb(0x30466a);
     c.dark = rgb(0x3a3f4b);
     c.tyre = rgb(0x2a2c33);
     c.head = rgb(0xfff4c2);
     c.tail = rgb(0xff4757);
+    return c;
+}
+
+Colors paintOf(const CarLook& look) {
+    Colors c = markers();
+    c.body = rgb(look.body);
+    c.accent = rgb(look.accent);
     const bool vip = look.badge == CarBadge::Vip;
     c.trim = vip ? rgb(0xffc93c) : lighten(c.dark, 0.15f);
     c.rim = vip ? rgb(0xffd43b) : rgb(0xdfe4ea);
@@ -185,7 +201,8 @@ void sports(MeshBuilder& b, float L, const Colors& k, Frame& f) {
         b.roundedBox({1.0f, 0.3f, 0.3f}, 0.1f, k.tail, at({side * 1.35f, 1.3f, -hl + 0.12f}));
     }
     f.bodyTop = 1.7f;
-    f.dirt.push_back({{0.0f, 1.1f, -0.25f}, {kBodyWidth - 0.3f, 1.2f, L - 1.5f}, 0.2f});
+    f.dirt.push_back({{0.0f, 0.8f, 0.0f}, {kBodyWidth + 0.06f, 0.5f, L - 0.5f}, 0.1f});
+    f.dirt.push_back({{0.0f, 1.45f, -0.25f}, {kBodyWidth - 0.3f, 0.5f, L - 1.5f}, 0.2f});
     cabin(b, {1.7f, 2.65f, 3.9f * s(L), 2.0f * s(L), -0.7f * s(L), -0.5f * s(L), 3.8f, 3.0f, 0}, k, k.body, f);
     // Racing stripes over the hood, the roof and the tail, and a wing.
     for (float x : {-0.45f, 0.45f}) {
@@ -295,6 +312,22 @@ void ribbon(MeshBuilder& b, const Frame& f, const glm::vec4& color) {
     b.sphere(0.32f, 1, lighten(color, -0.15f), at({0.0f, y - 0.15f, z}));
 }
 
+glm::vec3 tangentOf(const glm::vec3& n) {
+    return std::abs(n.y) > 0.5f ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+}
+
+// One flat, lumpy blot lying on a face with outward normal n, wound to face out.
+void splotch(MeshBuilder& b, const glm::vec3& p, const glm::vec3& n, float radius, float turn, const glm::vec4& tone) {
+    const glm::vec3 t1 = tangentOf(n), t2 = glm::cross(n, t1);
+    glm::vec3 loop[7];
+    for (int i = 0; i < 7; ++i) {
+        const float a = turn + 0.8975979f * static_cast<float>(i);
+        const float r = radius * (i % 2 ? 0.8f : 1.0f);
+        loop[i] = p + (t1 * std::cos(a) + t2 * std::sin(a)) * r;
+    }
+    b.polygon(loop, tone);
+}
+
 // Dirt: flat splotches just outside the body's faces, thicker low down where the wheels throw mud.
 void dirt(MeshBuilder& b, const Frame& f, std::uint32_t seed) {
     Scatter r(seed);
@@ -310,25 +343,24 @@ void dirt(MeshBuilder& b, const Frame& f, std::uint32_t seed) {
             const float spanZ = std::max(h.z - box.inset - radius, 0.0f);
             const float spanY = std::max(h.y - box.inset - radius, 0.0f);
             const float spanX = std::max(h.x - box.inset - radius, 0.0f);
-            glm::vec3 p = box.centre;
-            glm::vec3 turn(0.0f);
+            glm::vec3 p = box.centre, n(0.0f);
             switch (face) {
                 case 0:
                 case 1:
-                    p += glm::vec3((face == 0 ? 1.0f : -1.0f) * (h.x + 0.05f), -spanY + 2.0f * spanY * uy, uz * spanZ);
-                    turn = {0.0f, 0.0f, 90.0f};
+                    n = {face == 0 ? 1.0f : -1.0f, 0.0f, 0.0f};
+                    p += glm::vec3(n.x * (h.x + 0.04f), -spanY + 2.0f * spanY * uy, uz * spanZ);
                     break;
                 case 2:
-                    p += glm::vec3(r.range(-1.0f, 1.0f) * spanX, h.y + 0.05f, uz * spanZ);
+                    n = {0.0f, 1.0f, 0.0f};
+                    p += glm::vec3(r.range(-1.0f, 1.0f) * spanX, h.y + 0.04f, uz * spanZ);
                     break;
                 default:
-                    p += glm::vec3(r.range(-1.0f, 1.0f) * spanX, -spanY + 2.0f * spanY * uy,
-                                   (face == 3 ? 1.0f : -1.0f) * (h.z + 0.05f));
-                    turn = {90.0f, 0.0f, 0.0f};
+                    n = {0.0f, 0.0f, face == 3 ? 1.0f : -1.0f};
+                    p += glm::vec3(r.range(-1.0f, 1.0f) * spanX, -spanY + 2.0f * spanY * uy, n.z * (h.z + 0.04f));
                     break;
             }
-            b.cylinder(radius, 0.07f, 7, tone, at(p, turn));
-            b.cylinder(radius * 0.55f, 0.07f, 6, tone, at(p, turn) * at({radius * 0.8f, 0.0f, radius * 0.3f}));
+            splotch(b, p, n, radius, r.range(0.0f, 6.28f), tone);
+            splotch(b, p + tangentOf(n) * radius * 0.8f, n, radius * 0.55f, r.range(0.0f, 6.28f), tone);
         }
     }
 }
@@ -357,6 +389,21 @@ std::string keyOf(const CarLook& look) {
            std::to_string(static_cast<int>(look.badge)) + "/" + std::to_string(look.length);
 }
 
+struct Shape {
+    engine::Mesh marked;
+    Frame frame;
+};
+
+const Shape& shapeOf(CarShape shape, float length) {
+    static std::map<std::pair<int, float>, Shape> cache;
+    auto& slot = cache[{static_cast<int>(shape), length}];
+    if (slot.marked.empty()) {
+        MeshBuilder b(slot.marked);
+        shapeBuild(shape)(b, length, markers(), slot.frame);
+    }
+    return slot;
+}
+
 struct Built {
     std::shared_ptr<const engine::Mesh> body;
     Frame frame;
@@ -367,16 +414,24 @@ const Built& built(const CarLook& look) {
     const std::string key = keyOf(look);
     auto found = cache.find(key);
     if (found != cache.end()) return found->second;
+    const Shape& shape = shapeOf(look.shape, look.length);
+    const Colors k = paintOf(look);
     Built made;
-    made.body = mesh(key, [&](MeshBuilder& b) {
-        const Colors k = colorsOf(look);
-        shapeBuild(look.shape)(b, look.length, k, made.frame);
-        if (look.badge == CarBadge::Daily) ribbon(b, made.frame, luma(k.accent) > 0.8f ? rgb(0xff4d6d) : k.accent);
-        if (look.badge == CarBadge::Vip)
-            for (float side : {-1.0f, 1.0f})
-                b.box({0.08f, 0.18f, look.length - 1.4f}, k.trim,
-                      at({side * (kBodyWidth * 0.5f + 0.05f), made.frame.bodyTop - 0.15f, 0.0f}));
-    });
+    made.frame = shape.frame;
+    engine::Mesh body;
+    MeshBuilder b(body);
+    b.append(shape.marked);
+    const std::pair<glm::vec4, glm::vec4> slots[4] = {
+        {kBodyMark, k.body}, {kAccentMark, k.accent}, {kTrimMark, k.trim}, {kRimMark, k.rim}};
+    for (glm::vec4& c : body.colors)
+        for (const auto& [mark, paint] : slots)
+            if (c == mark) c = paint;
+    if (look.badge == CarBadge::Daily) ribbon(b, made.frame, luma(k.accent) > 0.8f ? rgb(0xff4d6d) : k.accent);
+    if (look.badge == CarBadge::Vip)
+        for (float side : {-1.0f, 1.0f})
+            b.box({0.08f, 0.18f, look.length - 1.4f}, k.trim,
+                  at({side * (kBodyWidth * 0.5f + 0.05f), made.frame.bodyTop - 0.15f, 0.0f}));
+    made.body = MeshBuilder::share(std::move(body));
     return cache.emplace(key, std::move(made)).first->second;
 }
 
