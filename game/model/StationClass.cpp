@@ -14,13 +14,7 @@ using std::int32_t;
 
 StationClass::StationClass(int stationIndex) : index(stationIndex), unlockLevel(35 * stationIndex), ornamentsLevel(1) {
     for (int o = 0; o < 3; ++o) objects.push_back(std::make_shared<ObjectsClass>(stationIndex, o));
-    InitLevelCar();
-    InitItemLevelCar();
-    InitCoinCar();
-    InitResearchCar();
-    carList.clear();
-    for (auto* list : {&levelCarlist, &itemLevelCarList, &coinCarList, &researchCarList})
-        carList.insert(carList.end(), list->begin(), list->end());
+    CheckNull();  // fills the four car lists and joins them
 }
 
 std::string StationClass::NameOf(int stationIndex) {

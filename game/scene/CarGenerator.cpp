@@ -5,20 +5,10 @@
 #include "game/model/ObjectsClass.h"
 #include "game/model/StationClass.h"
 #include "game/scene/CarGeneratorChild.h"
+#include "game/scene/ObjectTable.h"
 
 void CarGenerator::awake() {
-    generatorList.clear();
-    for (const auto& stationNode : gameObject().children()) {
-        std::vector<CarGeneratorChild*> row(static_cast<std::size_t>(stationNode->childCount()), nullptr);
-        for (int j = 0; j < stationNode->childCount(); ++j) {
-            auto* spawner = stationNode->child(j)->getComponent<CarGeneratorChild>();
-            if (!spawner) continue;
-            spawner->stationindex = static_cast<int>(generatorList.size());
-            spawner->objectsid = j;
-            row[static_cast<std::size_t>(j)] = spawner;
-        }
-        generatorList.push_back(std::move(row));
-    }
+    generatorList = BuildObjectTable<CarGeneratorChild>(gameObject());
     ModelCallbacks::showTrails = [this] { ShowTrail(); };
     ModelCallbacks::hideTrails = [this] { HideTrail(); };
     ModelCallbacks::getVip = [this] { GetVip(); };
@@ -40,10 +30,7 @@ void CarGenerator::onDestroy() {
 }
 
 CarGeneratorChild* CarGenerator::At(int station, int objectsid) const {
-    if (station < 0 || station >= static_cast<int>(generatorList.size())) return nullptr;
-    const auto& row = generatorList[static_cast<std::size_t>(station)];
-    if (objectsid < 0 || objectsid >= static_cast<int>(row.size())) return nullptr;
-    return row[static_cast<std::size_t>(objectsid)];
+    return ObjectTableAt(generatorList, station, objectsid);
 }
 
 // Trails of the wash and fuel cars only; a casino car created during the boost shows its trail

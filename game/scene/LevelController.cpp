@@ -14,6 +14,7 @@
 #include "game/model/ModelCallbacks.h"
 #include "game/model/StationClass.h"
 #include "game/scene/ObjectPoolController.h"
+#include "game/scene/ObjectTable.h"
 #include "game/scene/ParkController.h"
 #include "game/scene/WashBehaviour.h"
 
@@ -22,18 +23,7 @@ using engine::GameObject;
 // ---------------------------------------------------------------- controller
 
 void LevelController::awake() {
-    levelList.clear();
-    for (const auto& stationNode : gameObject().children()) {
-        std::vector<LevelControllerChild*> row(static_cast<std::size_t>(stationNode->childCount()), nullptr);
-        for (int j = 0; j < stationNode->childCount(); ++j) {
-            auto* child = stationNode->child(j)->getComponent<LevelControllerChild>();
-            if (!child) continue;
-            child->stationindex = static_cast<int>(levelList.size());
-            child->objectsid = j;
-            row[static_cast<std::size_t>(j)] = child;
-        }
-        levelList.push_back(std::move(row));
-    }
+    levelList = BuildObjectTable<LevelControllerChild>(gameObject());
     ModelCallbacks::activeCurrentLevel = [this](int i, int o) {
         if (auto* c = At(i, o)) c->ActiveCurrentLevel();
     };
@@ -54,10 +44,7 @@ void LevelController::onDestroy() {
 }
 
 LevelControllerChild* LevelController::At(int station, int objectsid) const {
-    if (station < 0 || station >= static_cast<int>(levelList.size())) return nullptr;
-    const auto& row = levelList[static_cast<std::size_t>(station)];
-    if (objectsid < 0 || objectsid >= static_cast<int>(row.size())) return nullptr;
-    return row[static_cast<std::size_t>(objectsid)];
+    return ObjectTableAt(levelList, station, objectsid);
 }
 
 // ---------------------------------------------------------------- one object

@@ -12,24 +12,14 @@
 #include "game/model/TutorialController.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/LevelController.h"
+#include "game/scene/ObjectTable.h"
 #include "game/scene/SceneCallbacks.h"
 #include "game/services/HapticController.h"
 
 using engine::GameObject;
 
 void ParkController::awake() {
-    parkList.clear();
-    for (const auto& stationNode : gameObject().children()) {
-        std::vector<ParkControllerChild*> row(static_cast<std::size_t>(stationNode->childCount()), nullptr);
-        for (int j = 0; j < stationNode->childCount(); ++j) {
-            auto* child = stationNode->child(j)->getComponent<ParkControllerChild>();
-            if (!child) continue;
-            child->stationindex = static_cast<int>(parkList.size());
-            child->objectsid = j;
-            row[static_cast<std::size_t>(j)] = child;
-        }
-        parkList.push_back(std::move(row));
-    }
+    parkList = BuildObjectTable<ParkControllerChild>(gameObject());
     ModelCallbacks::parkOut = [this](int i, int o) {
         if (auto* p = At(i, o)) p->ParkOut();
     };
@@ -38,10 +28,7 @@ void ParkController::awake() {
 void ParkController::onDestroy() { ModelCallbacks::parkOut = nullptr; }
 
 ParkControllerChild* ParkController::At(int station, int objectsid) const {
-    if (station < 0 || station >= static_cast<int>(parkList.size())) return nullptr;
-    const auto& row = parkList[static_cast<std::size_t>(station)];
-    if (objectsid < 0 || objectsid >= static_cast<int>(row.size())) return nullptr;
-    return row[static_cast<std::size_t>(objectsid)];
+    return ObjectTableAt(parkList, station, objectsid);
 }
 
 void ParkControllerChild::GetCompontents() { gameController = GoManager::GetController<GameController>(); }
