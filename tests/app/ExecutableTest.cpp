@@ -72,11 +72,19 @@ TEST_F(ExecutableTest, SaveSurvivesARestartAndExportsTypedKeys) {
     rapidjson::Document d;
     d.Parse(exported.out.c_str());
     ASSERT_TRUE(d.IsObject());
-    EXPECT_STREQ(d["firstload"]["type"].GetString(), "int");
+    const std::pair<const char*, const char*> startKeys[] = {
+        {"versionid", "int"},   {"firstload", "int"},    {"showRateLevel", "int"}, {"tutorialIndex", "int"},
+        {"jsonkey", "text"},    {"coin", "text"},        {"stationIndex", "int"},  {"FirstLoadCars", "int"},
+        {"CarsJsonKey", "text"}, {"FirstLoadDailyCarId", "int"}, {"DailyCarIdJsonKey", "text"}};
+    for (const auto& [key, type] : startKeys) {
+        ASSERT_TRUE(d.HasMember(key)) << key;
+        EXPECT_STREQ(d[key]["type"].GetString(), type) << key;
+    }
     EXPECT_EQ(d["firstload"]["value"].GetInt(), 2);
-    EXPECT_STREQ(d["coin"]["type"].GetString(), "text");
-    EXPECT_STREQ(d["jsonkey"]["type"].GetString(), "text");
     EXPECT_EQ(d["versionid"]["value"].GetInt(), 20180915);
+    EXPECT_EQ(d["showRateLevel"]["value"].GetInt(), 14);
+    EXPECT_EQ(d["FirstLoadCars"]["value"].GetInt(), 1);
+    EXPECT_STREQ(d["DailyCarIdJsonKey"]["value"].GetString(), "[-1,0,-1,-1,1,-1,2]");
     const int timer = d["LevelTimerKey"]["value"].GetInt();
     EXPECT_GE(timer, 30);
 

@@ -10,6 +10,7 @@
 #include "game/content/Art.h"
 #include "game/content/StationLayout.h"
 #include "game/content/art/ArtKit.h"
+#include "game/content/art/PropArt.h"
 
 using engine::GameObject;
 using namespace art::kit;
@@ -46,6 +47,61 @@ void lane(MeshBuilder& b, float turnFrom) {
     }
     // The apron the bay stands on; neighbouring aprons meet.
     b.plane({50.0f, layout::LaneSpacing}, kConcrete, at({-22.0f, 0.02f, 0.0f}));
+}
+
+// Where the lanes of bigger buildings will run: a small paved park, drawn by the last bay of a
+// level over the lanes its level does not use yet.
+void park(MeshBuilder& b, int freeLanes) {
+    const float z0 = layout::LaneSpacing * 0.5f + 1.0f;
+    const float z1 = z0 + layout::LaneSpacing * static_cast<float>(freeLanes) - 2.0f;
+    const float x0 = -90.0f, x1 = 50.0f;
+    b.plane({x1 - x0, z1 - z0}, rgb(0xefe4d2), at({(x0 + x1) * 0.5f, 0.03f, (z0 + z1) * 0.5f}));
+    const glm::vec3 rim[4] = {{x0, 0.0f, z0}, {x1, 0.0f, z0}, {x1, 0.0f, z1}, {x0, 0.0f, z1}};
+    b.strip(rim, 1.0f, kKerb, at({0.0f, 0.25f, 0.0f}), true);
+    const auto tree = mesh("prop/parktree", [](MeshBuilder& t) { art::props::roundTree(t, rgb(0x5cb85c), rgb(0x78c76a)); });
+    const auto flowerBed = mesh("prop/flowerbed", [](MeshBuilder& t) {
+        t.box({10.0f, 0.7f, 5.0f}, rgb(0xc9b79c), at({0.0f, 0.35f, 0.0f}));
+        t.box({9.2f, 0.1f, 4.2f}, rgb(0x6b4f3a), at({0.0f, 0.72f, 0.0f}));
+        for (float x : {-3.0f, 0.0f, 3.0f}) art::props::flowers(t, rgb(0x69b34c)), (void)x;
+    });
+    const auto bed = mesh("prop/flowerrow", [](MeshBuilder& t) {
+        t.box({10.0f, 0.7f, 5.0f}, rgb(0xc9b79c), at({0.0f, 0.35f, 0.0f}));
+        t.box({9.2f, 0.1f, 4.2f}, rgb(0x6b4f3a), at({0.0f, 0.72f, 0.0f}));
+        Scatter r(7u);
+        for (int i = 0; i < 3; ++i) {
+            Mesh m;
+            MeshBuilder f(m);
+            art::props::flowers(f, rgb(0x69b34c));
+            t.append(m, at({-3.0f + 3.0f * static_cast<float>(i), 0.6f, r.range(-0.6f, 0.6f)}, {0.0f, 70.0f * static_cast<float>(i), 0.0f}, glm::vec3(1.1f)));
+        }
+    });
+    (void)flowerBed;
+    const auto seat = mesh("prop/bench", art::props::bench);
+    const auto planter = mesh("prop/planter", [](MeshBuilder& t) {
+        t.cylinder(2.6f, 0.8f, 10, rgb(0xc9b79c), at({0.0f, 0.4f, 0.0f}));
+        t.cylinder(2.2f, 0.1f, 10, rgb(0x6b4f3a), at({0.0f, 0.82f, 0.0f}));
+    });
+    for (int lane = 0; lane < freeLanes; ++lane) {
+        const float z = layout::LaneSpacing * static_cast<float>(lane + 1);
+        for (int i = 0; i < 8; ++i) {
+            const float x = x0 + 10.0f + 17.0f * static_cast<float>(i);
+            switch ((i + lane) % 3) {
+                case 0:
+                    b.append(*planter, at({x, 0.0f, z}));
+                    b.append(*tree, at({x, 0.8f, z}, {0.0f, 40.0f * static_cast<float>(i + lane), 0.0f}, glm::vec3(0.8f)));
+                    break;
+                case 1: b.append(*bed, at({x, 0.0f, z})); break;
+                default:
+                    b.append(*seat, at({x - 3.0f, 0.0f, z + 2.0f}, {0.0f, 180.0f, 0.0f}));
+                    b.append(*seat, at({x + 3.0f, 0.0f, z - 2.0f}));
+                    break;
+            }
+        }
+    }
+    if (freeLanes >= 2) {
+        const float z = layout::LaneSpacing * (static_cast<float>(freeLanes) * 0.5f + 0.5f);
+        b.append(*mesh("prop/fountain", art::props::fountain), at({-12.0f, 0.0f, z}, glm::vec3(0.0f), glm::vec3(1.3f)));
+    }
 }
 
 // ---------------------------------------------------------------- wash bay
@@ -222,6 +278,11 @@ void Bay(GameObject& bay, int objectsid, int level, int bayIndex) {
     part(bay, "Lane", mesh("bay/lane/" + std::to_string(bayIndex == 0), [turnFrom](MeshBuilder& b) { lane(b, turnFrom); }),
          lit(), false);
     const std::string t = std::to_string(tier);
+    const int bays = layout::BayCount[std::clamp(level, 1, 16) - 1];
+    if (bayIndex == bays - 1 && bays < 6) {
+        const int freeLanes = 6 - bays;
+        part(bay, "Park", mesh("bay/park/" + std::to_string(freeLanes), [freeLanes](MeshBuilder& b) { park(b, freeLanes); }));
+    }
 
     if (objectsid == 0) {
         part(bay, "Floor", mesh("bay/washfloor", washFloor), lit(), false);

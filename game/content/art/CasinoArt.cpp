@@ -83,6 +83,26 @@ void palmTree(MeshBuilder& b, const glm::mat4& m) {
                      m * at({0.0f, 10.2f, 0.0f}, {0.0f, 60.0f * static_cast<float>(i), 0.0f}) * at({0.0f, -0.4f, 2.0f}, {20.0f, 0.0f, 0.0f}));
 }
 
+// Facing -z (the road and the camera): a cabinet with three sevens and a lever on its -x side.
+void slotMachine(MeshBuilder& b) {
+    const glm::vec4 red = rgb(0xe03131), white = rgb(0xffffff);
+    b.roundedBox({9.0f, 8.0f, 5.0f}, 0.6f, red, at({0.0f, 4.0f, 0.0f}));
+    b.cylinder(4.5f, 5.0f, 14, red, at({0.0f, 8.0f, 0.0f}, {90.0f, 0.0f, 0.0f}));
+    b.cylinder(4.7f, 0.5f, 14, kGold, at({0.0f, 8.0f, -2.6f}, {90.0f, 0.0f, 0.0f}));
+    b.box({9.4f, 0.8f, 5.4f}, kGold, at({0.0f, 0.4f, 0.0f}));
+    b.box({7.6f, 3.2f, 0.4f}, kGold, at({0.0f, 5.0f, -2.55f}));
+    for (int i = 0; i < 3; ++i) {
+        const float x = -2.4f + 2.4f * static_cast<float>(i);
+        b.box({2.1f, 2.6f, 0.3f}, white, at({x, 5.0f, -2.7f}));
+        // A seven: its top bar and slanted stem.
+        b.box({1.3f, 0.35f, 0.2f}, red, at({x, 5.8f, -2.85f}));
+        b.box({0.35f, 1.8f, 0.2f}, red, at({x + 0.15f, 4.9f, -2.85f}, {0.0f, 0.0f, -20.0f}));
+    }
+    b.box({6.0f, 1.2f, 0.3f}, rgb(0xffd43b), at({0.0f, 9.6f, -2.7f}));
+    b.cylinder(0.3f, 4.0f, 6, rgb(0xadb5bd), at({-5.0f, 6.0f, 0.0f}, {0.0f, 0.0f, 15.0f}));
+    b.sphere(0.8f, 1, red, at({-5.5f, 8.1f, 0.0f}));
+}
+
 void dome(MeshBuilder& b, float radius, const glm::vec3& base) {
     b.cylinder(radius * 0.9f, radius * 0.5f, 12, kWallDeep, at(base + glm::vec3(0.0f, radius * 0.25f, 0.0f)));
     b.sphere(radius, 2, kGold, at(base + glm::vec3(0.0f, radius * 0.5f, 0.0f), glm::vec3(0.0f), {1.0f, 0.85f, 1.0f}));
@@ -118,6 +138,10 @@ void building(MeshBuilder& b, int level) {
     for (float z = p.front + 4.0f; z < p.back() - 2.0f; z += 6.0f)
         b.cylinder(0.7f, p.height - 0.4f, 8, kGold, at({x0 - 0.4f, base + p.height * 0.5f, z}));
 
+    // A giant slot machine on the roof, and gold tiles down the roof's middle.
+    b.append(*mesh("casino/slot", slotMachine), at({x1 - 8.0f, top + 1.0f, p.front + 15.5f}));
+    for (float x = x0 + 5.0f; x < x1 - 14.0f; x += 5.0f)
+        b.box({2.2f, 0.2f, 2.2f}, kGold, at({x, top + 2.55f, p.midZ() - 5.0f}, {0.0f, 45.0f, 0.0f}));
     if (level >= 3) {
         const auto die = mesh("casino/dice", [](MeshBuilder& d) { dice(d, 1.0f, glm::mat4(1.0f)); });
         b.append(*die, at({x0 + 6.0f, top + 5.0f, p.front + 6.0f}, {0.0f, 20.0f, 0.0f}, glm::vec3(5.0f)));
@@ -130,9 +154,9 @@ void building(MeshBuilder& b, int level) {
             b.box({10.8f, 0.8f, p.depth - 5.2f}, kGold, at({wx, base + p.height * 0.6f + 0.4f, p.midZ() + 2.0f}));
         }
     if (level >= 5) {
-        const auto chip = mesh("casino/chip", [](MeshBuilder& c) { chipStack(c, 1, glm::mat4(1.0f)); });
-        for (int i = 0; i < 2 + level / 3; ++i)
-            b.append(*chip, at({x1 - 7.0f, top + 1.4f + 1.2f * static_cast<float>(i), p.front + 7.0f}, {0.0f, 17.0f * static_cast<float>(i), 0.0f}));
+        const auto chips = mesh("casino/chips", [](MeshBuilder& c) { chipStack(c, 3, glm::mat4(1.0f)); });
+        b.append(*chips, at({x1 - 6.0f, top + 0.8f, p.front + 5.0f}));
+        if (level >= 7) b.append(*chips, at({x1 - 13.0f, top + 0.8f, p.front + 5.0f}, {0.0f, 30.0f, 0.0f}));
     }
     if (level >= 6)
         for (float x : {x0, x1}) {
@@ -153,8 +177,8 @@ void building(MeshBuilder& b, int level) {
                  at(c + glm::vec3(0.0f, 8.8f, 0.0f), glm::vec3(0.0f), glm::vec3(7.0f)));
     }
     if (level >= 9) {
-        card(b, rgb(0xe03131), true, at({x1 - 5.0f, top + 7.0f, p.back() - 4.0f}, {0.0f, 30.0f, 8.0f}));
-        card(b, rgb(0xe03131), false, at({x1 - 1.5f, top + 6.8f, p.back() - 2.5f}, {0.0f, 50.0f, -10.0f}));
+        card(b, rgb(0xe03131), true, at({x0 + 6.0f, top + 6.8f, p.back() - 3.5f}, {0.0f, 30.0f, 8.0f}));
+        card(b, rgb(0xe03131), false, at({x0 + 10.0f, top + 6.6f, p.back() - 2.5f}, {0.0f, 50.0f, -10.0f}));
     }
     if (level >= 10)
         b.append(*mesh("casino/crown", [](MeshBuilder& c) {
@@ -181,6 +205,13 @@ void lights(MeshBuilder& b, int level) {
     }
     for (float x = x0 + 3.0f; x < x0 + p.width - 2.0f; x += 4.0f)
         if (std::abs(x - p.cx) > 8.0f) b.box({2.0f, 4.0f, 0.1f}, window, at({x, base + 4.0f, p.front - 0.05f}));
+    if (level >= 4)
+        for (float side : {-1.0f, 1.0f}) {
+            const float wx = p.cx + side * (p.width * 0.5f + 5.0f);
+            for (float x = wx - 3.0f; x <= wx + 3.01f; x += 3.0f)
+                b.box({1.6f, 2.4f, 0.1f}, window, at({x, base + p.height * 0.3f, p.front + 4.95f}));
+            b.box({10.2f, 0.3f, 0.2f}, pink, at({wx, base + p.height * 0.6f - 0.2f, p.front + 4.85f}));
+        }
     // Neon along the cornice and down the corners.
     b.box({p.width + 1.7f, 0.35f, 0.2f}, pink, at({p.cx, top + 0.15f, p.front - 0.85f}));
     b.box({0.2f, 0.35f, p.depth + 1.7f}, pink, at({x0 - 0.85f, top + 0.15f, p.midZ()}));
