@@ -15,7 +15,11 @@ void AdDemoIOS::onDestroy() {
 
 void AdDemoIOS::InitSDK() { engine::Log::info("advert service started"); }
 
-bool AdDemoIOS::IsRewardLoaded() const { return engine::Ads::ready(engine::Ads::Kind::Rewarded); }
+// A video is offered only when a reward can follow it: until the game grants rewards for videos,
+// no offer (a boost car, a x3 button) is made.
+bool AdDemoIOS::IsRewardLoaded() const {
+    return !AdsController::rewards.empty() && engine::Ads::ready(engine::Ads::Kind::Rewarded);
+}
 
 void AdDemoIOS::LoadRewardVideo() {
     if (loadtimerbase > 0.0f) return;

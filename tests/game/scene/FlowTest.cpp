@@ -9,6 +9,7 @@
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGeneratorChild.h"
 #include "game/scene/LevelController.h"
+#include "game/services/AdsController.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace {
@@ -145,4 +146,37 @@ TEST_F(FlowTest, TapGivesABurstThatEndsAfterTwoSeconds) {
     EXPECT_FLOAT_EQ(car->speedoffset, 2.0f);
     runSeconds(1.1);
     EXPECT_FLOAT_EQ(car->speedoffset, 1.0f);
+}
+
+TEST_F(FlowTest, BoostOfferCarsComeOnlyWhenAVideoCanBeWatched) {
+    startGame(true, true);
+    GameController::isAnalyticsAva = true;
+    auto& s = spawner(0, 0);
+    auto opportunities = [&](int ready) {
+        int n = 0;
+        for (const auto& e : analytics->events)
+            if (e.name == "reward_opportunity" && std::get<std::int64_t>(e.parameters[1].value) == ready) ++n;
+        return n;
+    };
+    // No video can be watched yet: a drawn chance is logged and an ordinary car comes.
+    for (int i = 0; i < 40 && opportunities(0) == 0; ++i) {
+        s.buffcartimer = 0.0f;
+        s.CreateCar();
+    }
+    EXPECT_GT(opportunities(0), 0);
+    for (CarBehaviour* car : s.carList) EXPECT_EQ(car->buffState, BuffState::Vip);
+
+    AdsController::rewards[VideoType::DoubleEarning] = [](const std::any&) {};
+    CarBehaviour* offer = nullptr;
+    for (int i = 0; i < 40 && !offer; ++i) {
+        s.buffcartimer = 0.0f;
+        s.CreateCar();
+        if (s.carList.back()->buffState != BuffState::Vip) offer = s.carList.back();
+    }
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->buffState, BuffState::Earning) << "the wash spawner offers earnings first";
+    EXPECT_EQ(offer->sessionId.size(), 36u);
+    EXPECT_GE(s.buffcartimer, 130.0f) << "the next offer waits 130 to 149 seconds";
+    EXPECT_EQ(s.buffindex, 1);
+    EXPECT_EQ(opportunities(1), 1);
 }
