@@ -26,14 +26,18 @@ glm::vec4 rgb(int hex, float alpha) {
             static_cast<float>(hex & 0xff) / 255.0f, alpha};
 }
 
-glm::vec4 rgb(const glm::vec3& color) { return glm::vec4(color, 1.0f); }
+glm::vec4 rgb(const glm::vec3& color) {
+    return glm::vec4(color, 1.0f);
+}
 
 glm::vec4 lighten(const glm::vec4& color, float amount) {
     const glm::vec3 target = amount >= 0.0f ? glm::vec3(1.0f) : glm::vec3(0.0f);
     return glm::vec4(glm::mix(glm::vec3(color), target, std::min(std::abs(amount), 1.0f)), color.a);
 }
 
-float luma(const glm::vec4& color) { return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b; }
+float luma(const glm::vec4& color) {
+    return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+}
 
 std::shared_ptr<const engine::Mesh> mesh(const std::string& key, const Build& build) {
     static std::unordered_map<std::string, std::shared_ptr<const engine::Mesh>> cache;
@@ -89,7 +93,8 @@ engine::MeshRenderer* show(engine::GameObject& object, std::shared_ptr<const eng
     return r;
 }
 
-engine::GameObject* part(engine::GameObject& parent, const std::string& name, std::shared_ptr<const engine::Mesh> mesh,
+engine::GameObject* part(engine::GameObject& parent, const std::string& name,
+                         std::shared_ptr<const engine::Mesh> mesh,
                          std::shared_ptr<const engine::Material> material, bool castShadow,
                          const glm::vec3& position) {
     engine::GameObject* o = parent.createChild(name);
@@ -126,7 +131,8 @@ float Scatter::next() {
     return static_cast<float>(state_ >> 8) / 16777216.0f;
 }
 
-void star(MeshBuilder& b, float outer, float inner, float depth, const glm::vec4& color, const glm::mat4& local) {
+void star(MeshBuilder& b, float outer, float inner, float depth, const glm::vec4& color,
+          const glm::mat4& local) {
     std::vector<glm::vec2> points;
     for (int i = 0; i < 10; ++i) {
         const float a = kTau * static_cast<float>(i) / 10.0f + kTau * 0.25f;
@@ -150,7 +156,8 @@ void padlock(MeshBuilder& b, float h, const glm::mat4& local) {
     b.torus(h * 0.24f, h * 0.065f, 16, 6, steel, local * at({0.0f, h * 0.6f, 0.0f}, {90.0f, 0.0f, 0.0f}));
     b.roundedBox({h * 0.78f, h * 0.56f, h * 0.3f}, h * 0.08f, gold, local * at({0.0f, h * 0.28f, 0.0f}));
     b.box({h * 0.66f, h * 0.05f, h * 0.31f}, rgb(0xffe066), local * at({0.0f, h * 0.46f, 0.0f}));
-    b.cylinder(h * 0.075f, h * 0.04f, 10, dark, local * at({0.0f, h * 0.32f, -h * 0.15f}, {90.0f, 0.0f, 0.0f}));
+    b.cylinder(h * 0.075f, h * 0.04f, 10, dark,
+               local * at({0.0f, h * 0.32f, -h * 0.15f}, {90.0f, 0.0f, 0.0f}));
     b.box({h * 0.06f, h * 0.14f, h * 0.04f}, dark, local * at({0.0f, h * 0.22f, -h * 0.15f}));
 }
 

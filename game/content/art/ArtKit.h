@@ -76,7 +76,8 @@ private:
 };
 
 // Shapes the scene uses in several families.
-void star(MeshBuilder& b, float outer, float inner, float depth, const glm::vec4& color, const glm::mat4& local);
+void star(MeshBuilder& b, float outer, float inner, float depth, const glm::vec4& color,
+          const glm::mat4& local);
 void coin(MeshBuilder& b, float radius, float thickness, const glm::mat4& local);
 // A padlock standing in the xy plane, facing -z.
 void padlock(MeshBuilder& b, float height, const glm::mat4& local);

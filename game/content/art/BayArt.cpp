@@ -3,10 +3,12 @@
 // -x, -z and above, so the front (-z) of a building stays low and open and roofs are glass or sit
 // behind the lane: the car inside stays in sight.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Mesh.h"
 #include "game/content/Art.h"
 #include "game/content/StationLayout.h"
 #include "game/content/art/ArtKit.h"
@@ -17,7 +19,9 @@ using namespace art::kit;
 
 namespace {
 // Grander looks come in four steps over the sixteen building levels.
-int tierOf(int level) { return std::clamp((level - 1) / 4, 0, 3); }
+int tierOf(int level) {
+    return std::clamp((level - 1) / 4, 0, 3);
+}
 
 const glm::vec4 kWhite = rgb(0xf6f8fb);
 const glm::vec4 kConcrete = rgb(0xd5dbe3);
@@ -33,7 +37,8 @@ const glm::vec4 kGold = rgb(0xffc533);
 // below.
 void lane(MeshBuilder& b, float turnFrom) {
     const float turnX = layout::LaneTurnX, width = 9.0f, far = layout::ExitX + 40.0f;
-    b.plane({far - turnX + width * 0.5f, width}, kAsphalt, at({(far + turnX - width * 0.5f) * 0.5f, 0.04f, 0.0f}));
+    b.plane({far - turnX + width * 0.5f, width}, kAsphalt,
+            at({(far + turnX - width * 0.5f) * 0.5f, 0.04f, 0.0f}));
     b.plane({width, -turnFrom}, kAsphalt, at({turnX, 0.04f, turnFrom * 0.5f}));
     for (float side : {-1.0f, 1.0f}) {
         b.box({far - 2.0f, 0.3f, 0.8f}, kKerb, at({(far + 2.0f) * 0.5f, 0.15f, side * 5.0f}));
@@ -42,7 +47,8 @@ void lane(MeshBuilder& b, float turnFrom) {
     // Arrows painted on the way in and out.
     for (float x : {-64.0f, 24.0f}) {
         b.plane({3.2f, 0.9f}, glm::vec4(1.0f), at({x - 1.2f, 0.08f, 0.0f}));
-        const glm::vec3 head[3] = {{x + 2.2f, 0.08f, 0.0f}, {x + 0.2f, 0.08f, -1.7f}, {x + 0.2f, 0.08f, 1.7f}};
+        const glm::vec3 head[3] = {
+            {x + 2.2f, 0.08f, 0.0f}, {x + 0.2f, 0.08f, -1.7f}, {x + 0.2f, 0.08f, 1.7f}};
         b.polygon(head, glm::vec4(1.0f));
     }
     // The apron the bay stands on; neighbouring aprons meet.
@@ -55,52 +61,58 @@ void park(MeshBuilder& b, int freeLanes) {
     const float z0 = layout::LaneSpacing * 0.5f + 1.0f;
     const float z1 = z0 + layout::LaneSpacing * static_cast<float>(freeLanes) - 2.0f;
     const float x0 = -90.0f, x1 = 50.0f;
-    b.plane({x1 - x0, z1 - z0}, rgb(0xefe4d2), at({(x0 + x1) * 0.5f, 0.03f, (z0 + z1) * 0.5f}));
+    const glm::vec4 lawn = rgb(0x94d46c), path = rgb(0xf1e6d2);
+    b.plane({x1 - x0, z1 - z0}, lawn, at({(x0 + x1) * 0.5f, 0.03f, (z0 + z1) * 0.5f}));
     const glm::vec3 rim[4] = {{x0, 0.0f, z0}, {x1, 0.0f, z0}, {x1, 0.0f, z1}, {x0, 0.0f, z1}};
-    b.strip(rim, 1.0f, kKerb, at({0.0f, 0.25f, 0.0f}), true);
-    const auto tree = mesh("prop/parktree", [](MeshBuilder& t) { art::props::roundTree(t, rgb(0x5cb85c), rgb(0x78c76a)); });
-    const auto flowerBed = mesh("prop/flowerbed", [](MeshBuilder& t) {
-        t.box({10.0f, 0.7f, 5.0f}, rgb(0xc9b79c), at({0.0f, 0.35f, 0.0f}));
-        t.box({9.2f, 0.1f, 4.2f}, rgb(0x6b4f3a), at({0.0f, 0.72f, 0.0f}));
-        for (float x : {-3.0f, 0.0f, 3.0f}) art::props::flowers(t, rgb(0x69b34c)), (void)x;
+    b.strip(rim, 1.2f, path, at({0.0f, 0.05f, 0.0f}), true);
+    const float crossings[2] = {-52.0f, 8.0f};
+    for (float x : crossings) b.plane({3.0f, z1 - z0}, path, at({x, 0.06f, (z0 + z1) * 0.5f}));
+    for (int lane = 0; lane < freeLanes; ++lane)
+        b.plane({x1 - x0, 3.0f}, path,
+                at({(x0 + x1) * 0.5f, 0.06f, layout::LaneSpacing * static_cast<float>(lane + 1)}));
+
+    // Kept light: the parks of every level are built at start.
+    const auto tree = mesh("prop/parktree", [](MeshBuilder& t) {
+        t.cylinder(0.6f, 3.0f, 5, rgb(0x8d5a3b), at({0.0f, 1.5f, 0.0f}));
+        t.sphere(3.2f, 0, rgb(0x5cb85c), at({0.0f, 5.4f, 0.0f}));
+        t.sphere(2.2f, 0, rgb(0x78c76a), at({1.3f, 6.8f, -0.8f}));
+    });
+    const auto shrub = mesh("prop/parkbush", [](MeshBuilder& t) {
+        t.sphere(1.6f, 0, rgb(0x4caf50), at({0.0f, 1.0f, 0.0f}, glm::vec3(0.0f), {1.0f, 0.8f, 1.0f}));
+        t.sphere(1.1f, 0, rgb(0x66bb6a), at({1.2f, 0.8f, 0.3f}));
     });
     const auto bed = mesh("prop/flowerrow", [](MeshBuilder& t) {
-        t.box({10.0f, 0.7f, 5.0f}, rgb(0xc9b79c), at({0.0f, 0.35f, 0.0f}));
-        t.box({9.2f, 0.1f, 4.2f}, rgb(0x6b4f3a), at({0.0f, 0.72f, 0.0f}));
-        Scatter r(7u);
-        for (int i = 0; i < 3; ++i) {
-            Mesh m;
-            MeshBuilder f(m);
-            art::props::flowers(f, rgb(0x69b34c));
-            t.append(m, at({-3.0f + 3.0f * static_cast<float>(i), 0.6f, r.range(-0.6f, 0.6f)}, {0.0f, 70.0f * static_cast<float>(i), 0.0f}, glm::vec3(1.1f)));
-        }
+        t.box({7.0f, 0.6f, 3.4f}, rgb(0xd6c4a6), at({0.0f, 0.3f, 0.0f}));
+        t.box({6.4f, 0.3f, 2.8f}, rgb(0x5a9e46), at({0.0f, 0.7f, 0.0f}));
+        const int colors[4] = {0xff6b8b, 0xffd43b, 0xffffff, 0xcc5de8};
+        for (int i = 0; i < 8; ++i)
+            t.box(glm::vec3(0.7f), rgb(colors[i % 4]),
+                  at({-2.6f + 0.75f * static_cast<float>(i), 1.0f, (i % 2 ? 0.6f : -0.6f)},
+                     {0.0f, 20.0f * static_cast<float>(i), 0.0f}));
     });
-    (void)flowerBed;
     const auto seat = mesh("prop/bench", art::props::bench);
-    const auto planter = mesh("prop/planter", [](MeshBuilder& t) {
-        t.cylinder(2.6f, 0.8f, 10, rgb(0xc9b79c), at({0.0f, 0.4f, 0.0f}));
-        t.cylinder(2.2f, 0.1f, 10, rgb(0x6b4f3a), at({0.0f, 0.82f, 0.0f}));
-    });
+    Scatter r(31u + static_cast<std::uint32_t>(freeLanes));
     for (int lane = 0; lane < freeLanes; ++lane) {
         const float z = layout::LaneSpacing * static_cast<float>(lane + 1);
-        for (int i = 0; i < 8; ++i) {
-            const float x = x0 + 10.0f + 17.0f * static_cast<float>(i);
-            switch ((i + lane) % 3) {
-                case 0:
-                    b.append(*planter, at({x, 0.0f, z}));
-                    b.append(*tree, at({x, 0.8f, z}, {0.0f, 40.0f * static_cast<float>(i + lane), 0.0f}, glm::vec3(0.8f)));
-                    break;
-                case 1: b.append(*bed, at({x, 0.0f, z})); break;
-                default:
-                    b.append(*seat, at({x - 3.0f, 0.0f, z + 2.0f}, {0.0f, 180.0f, 0.0f}));
-                    b.append(*seat, at({x + 3.0f, 0.0f, z - 2.0f}));
-                    break;
+        for (float x = x0 + 7.0f; x < x1 - 4.0f; x += 12.0f) {
+            if (std::abs(x - crossings[0]) < 6.0f || std::abs(x - crossings[1]) < 6.0f) continue;
+            for (float side : {-1.0f, 1.0f}) {
+                const float roll = r.next();
+                const glm::vec3 p(x + r.range(-2.0f, 2.0f), 0.0f, z + side * r.range(5.5f, 7.0f));
+                if (roll < 0.45f)
+                    b.append(*tree,
+                             at(p, {0.0f, r.range(0.0f, 360.0f), 0.0f}, glm::vec3(r.range(0.7f, 0.95f))));
+                else if (roll < 0.7f)
+                    b.append(*bed, at(p));
+                else
+                    b.append(*shrub, at(p, {0.0f, r.range(0.0f, 360.0f), 0.0f}, glm::vec3(0.8f)));
             }
+            if (r.next() < 0.3f) b.append(*seat, at({x, 0.0f, z + 2.6f}, {0.0f, 180.0f, 0.0f}));
         }
     }
     if (freeLanes >= 2) {
         const float z = layout::LaneSpacing * (static_cast<float>(freeLanes) * 0.5f + 0.5f);
-        b.append(*mesh("prop/fountain", art::props::fountain), at({-12.0f, 0.0f, z}, glm::vec3(0.0f), glm::vec3(1.3f)));
+        b.append(*mesh("prop/fountain", art::props::fountain), at({crossings[1], 0.0f, z}));
     }
 }
 
@@ -123,7 +135,8 @@ void washHall(MeshBuilder& b, int tier) {
     for (int i = 0; i < 7; ++i) {
         const float x = x0 + 3.5f + static_cast<float>(i) * 5.5f;
         const float r = 0.7f + 0.35f * static_cast<float>(i % 3);
-        b.cylinder(r, 0.2f, 12, sky, at({x, 7.2f + 0.5f * static_cast<float>(i % 2), 7.3f}, {90.0f, 0.0f, 0.0f}));
+        b.cylinder(r, 0.2f, 12, sky,
+                   at({x, 7.2f + 0.5f * static_cast<float>(i % 2), 7.3f}, {90.0f, 0.0f, 0.0f}));
     }
     // Front: a low wall and slim pillars.
     b.box({len, 1.3f, 0.8f}, blue, at({mid, 0.65f, -7.9f}));
@@ -139,7 +152,8 @@ void washHall(MeshBuilder& b, int tier) {
     // the brushes stay in sight.
     b.box({len + 1.0f, 0.7f, 9.4f}, blue, at({mid, top + 1.6f, 4.2f}, {-10.0f, 0.0f, 0.0f}));
     b.box({len + 1.2f, 0.5f, 0.6f}, kWhite, at({mid, top + 0.95f, -0.4f}));
-    for (float x = x0 + 8.0f; x < x1 - 2.0f; x += 8.0f) b.box({0.5f, 0.5f, 8.0f}, kWhite, at({x, top + 0.9f, -4.2f}));
+    for (float x = x0 + 8.0f; x < x1 - 2.0f; x += 8.0f)
+        b.box({0.5f, 0.5f, 8.0f}, kWhite, at({x, top + 0.9f, -4.2f}));
     // The lamp housing at the entrance: dark sockets the lamps light up.
     b.roundedBox({0.7f, 5.0f, 2.0f}, 0.25f, kDark, at({-41.75f, 10.9f, 5.5f}));
     for (float y : {12.0f, 9.8f})
@@ -151,13 +165,15 @@ void washHall(MeshBuilder& b, int tier) {
         b.box({0.4f, 3.6f, 0.4f}, kWhite, at({-30.0f, top + 2.6f, 2.0f}));
         b.sphere(2.6f, 1, blue, sign * at({0.0f, -0.6f, 0.0f}, glm::vec3(0.0f), {1.0f, 1.0f, 0.6f}));
         b.cone(2.3f, 3.2f, 12, blue, sign * at({0.0f, 2.4f, 0.0f}, glm::vec3(0.0f), {1.0f, 1.0f, 0.6f}));
-        b.sphere(0.7f, 0, glm::vec4(1.0f), sign * at({-0.9f, 0.0f, -1.45f}, glm::vec3(0.0f), {1.0f, 1.0f, 0.4f}));
+        b.sphere(0.7f, 0, glm::vec4(1.0f),
+                 sign * at({-0.9f, 0.0f, -1.45f}, glm::vec3(0.0f), {1.0f, 1.0f, 0.4f}));
     }
     if (tier >= 2) {
         // A rainbow band along the back wall and bunting along the front beam.
         const int stripes[4] = {0xff6b6b, 0xffd43b, 0x69db7c, 0x4dabf7};
         for (int i = 0; i < 4; ++i)
-            b.box({len, 0.45f, 0.2f}, rgb(stripes[i]), at({mid, 9.9f - 0.45f * static_cast<float>(i), 7.35f}));
+            b.box({len, 0.45f, 0.2f}, rgb(stripes[i]),
+                  at({mid, 9.9f - 0.45f * static_cast<float>(i), 7.35f}));
         for (int i = 0; i < 12; ++i) {
             const float x = x0 + 2.0f + static_cast<float>(i) * 3.2f;
             b.taperedBox({1.4f, 1.4f, 0.1f}, {0.0f, 0.1f}, {0.0f, 0.0f}, rgb(stripes[i % 4]),
@@ -172,7 +188,9 @@ void washHall(MeshBuilder& b, int tier) {
     }
 }
 
-void washGlass(MeshBuilder& b) { b.box({40.0f, 0.2f, 8.4f}, rgb(0xd0ebff, 0.28f), at({-22.0f, 12.1f, -4.2f})); }
+void washGlass(MeshBuilder& b) {
+    b.box({40.0f, 0.2f, 8.4f}, rgb(0xd0ebff, 0.28f), at({-22.0f, 12.1f, -4.2f}));
+}
 
 // The gantry that rides along with the car: an arch of two posts and a beam with the brush motors.
 void gantry(MeshBuilder& b) {
@@ -193,7 +211,8 @@ void brush(MeshBuilder& b) {
     b.cylinder(1.25f, 7.4f, 10, core, at({0.0f, 4.5f, 0.0f}));
     for (int i = 0; i < 6; ++i) {
         const float a = 60.0f * static_cast<float>(i);
-        b.box({0.5f, 7.0f, 0.35f}, i % 2 ? strip1 : strip2, at({0.0f, 4.5f, 0.0f}, {0.0f, a, 0.0f}) * at({1.3f, 0.0f, 0.0f}));
+        b.box({0.5f, 7.0f, 0.35f}, i % 2 ? strip1 : strip2,
+              at({0.0f, 4.5f, 0.0f}, {0.0f, a, 0.0f}) * at({1.3f, 0.0f, 0.0f}));
     }
     b.cylinder(1.4f, 0.3f, 10, rgb(0xdee2e6), at({0.0f, 8.25f, 0.0f}));
 }
@@ -219,7 +238,10 @@ void fuelPump(MeshBuilder& b, int tier) {
     b.box({1.4f, 0.3f, 0.1f}, rgb(0x63e6be), at({x, 4.2f, z - 0.84f}));
     b.box({2.0f, 0.9f, 0.1f}, kWhite, at({x, 2.3f, z - 0.78f}));
     b.box({0.5f, 0.9f, 0.5f}, kDark, at({x + 0.9f, 2.6f, z - 0.95f}));
-    const glm::vec3 hose[4] = {{x + 0.9f, 3.0f, z - 1.25f}, {x + 1.4f, 1.4f, z - 1.6f}, {x + 0.6f, 0.9f, z - 1.7f}, {x - 0.2f, 2.2f, z - 0.8f}};
+    const glm::vec3 hose[4] = {{x + 0.9f, 3.0f, z - 1.25f},
+                               {x + 1.4f, 1.4f, z - 1.6f},
+                               {x + 0.6f, 0.9f, z - 1.7f},
+                               {x - 0.2f, 2.2f, z - 0.8f}};
     b.strip(hose, 0.25f, kDark, glm::mat4(1.0f), false, {0.0f, 0.0f, 1.0f});
     // A fire extinguisher and a bin at the island's ends.
     b.cylinder(0.35f, 1.2f, 8, rgb(0xe03131), at({x - 7.0f, 1.05f, z}));
@@ -235,10 +257,15 @@ void canopy(MeshBuilder& b, int tier) {
         b.box({1.3f, y, 1.3f}, posts, at({x, y * 0.5f, 6.3f}));
         b.box({1.5f, 1.2f, 1.5f}, red, at({x, 1.05f, 6.3f}));
     }
-    b.box({x1 - x0, 1.0f, z1 - z0}, rgb(0xf1f3f5), at({mid, y, midZ}));
+    b.box({x1 - x0, 1.0f, z1 - z0}, rgb(0xf4f1ec), at({mid, y, midZ}));
+    b.box({x1 - x0 - 1.0f, 0.1f, 1.2f}, red, at({mid, y + 0.52f, z0 + 1.4f}));
+    b.box({x1 - x0 - 1.0f, 0.1f, 1.2f}, red, at({mid, y + 0.52f, z1 - 1.4f}));
     // A fuel drop on the roof, seen from above.
     b.cylinder(3.0f, 0.3f, 14, rgb(0xffd43b), at({mid, y + 0.6f, midZ + 0.5f}));
-    const glm::vec3 tip[3] = {{mid - 2.1f, y + 0.6f, midZ + 2.6f}, {mid - 5.2f, y + 0.6f, midZ + 5.6f}, {mid + 0.1f, y + 0.6f, midZ + 3.6f}};
+    // Its tip points up the screen (+x, +z).
+    const glm::vec3 c(mid, y + 0.6f, midZ + 0.5f);
+    const glm::vec3 tip[3] = {c + glm::vec3(-2.12f, 0.0f, 2.12f), c + glm::vec3(3.9f, 0.0f, 3.9f),
+                              c + glm::vec3(2.12f, 0.0f, -2.12f)};
     b.polygon(tip, rgb(0xffd43b));
     b.cylinder(1.4f, 0.4f, 10, rgb(0xf03e3e), at({mid, y + 0.62f, midZ + 0.5f}));
     b.box({x1 - x0 + 0.4f, 2.0f, 0.4f}, red, at({mid, y, z0}));
@@ -255,12 +282,15 @@ void canopy(MeshBuilder& b, int tier) {
         // A price board on a post behind the canopy.
         b.box({0.8f, 15.0f, 0.8f}, rgb(0x868e96), at({-2.0f, 7.5f, 12.0f}));
         b.roundedBox({5.0f, 6.0f, 0.8f}, 0.3f, red, at({-2.0f, 17.5f, 12.0f}, {0.0f, 45.0f, 0.0f}));
-        b.box({3.8f, 1.2f, 0.2f}, rgb(0x1b2b45), at({-2.0f, 18.4f, 12.0f}, {0.0f, 45.0f, 0.0f}) * at({0.0f, 0.0f, -0.45f}));
-        b.box({3.8f, 1.2f, 0.2f}, rgb(0x1b2b45), at({-2.0f, 16.6f, 12.0f}, {0.0f, 45.0f, 0.0f}) * at({0.0f, 0.0f, -0.45f}));
+        b.box({3.8f, 1.2f, 0.2f}, rgb(0x1b2b45),
+              at({-2.0f, 18.4f, 12.0f}, {0.0f, 45.0f, 0.0f}) * at({0.0f, 0.0f, -0.45f}));
+        b.box({3.8f, 1.2f, 0.2f}, rgb(0x1b2b45),
+              at({-2.0f, 16.6f, 12.0f}, {0.0f, 45.0f, 0.0f}) * at({0.0f, 0.0f, -0.45f}));
     }
     if (tier >= 2)
         for (float x = x0 + 4.0f; x < x1; x += 5.0f)
-            b.taperedBox({1.6f, 1.6f, 0.1f}, {0.0f, 0.1f}, {0.0f, 0.0f}, rgb(x > -20.0f ? 0xffd43b : 0x4dabf7),
+            b.taperedBox({1.6f, 1.6f, 0.1f}, {0.0f, 0.1f}, {0.0f, 0.0f},
+                         rgb(x > -20.0f ? 0xffd43b : 0x4dabf7),
                          at({x, y - 1.6f, z0 - 0.3f}, {180.0f, 0.0f, 0.0f}));
 }
 
@@ -275,13 +305,16 @@ namespace art {
 void Bay(GameObject& bay, int objectsid, int level, int bayIndex) {
     const int tier = tierOf(level);
     const float turnFrom = bayIndex == 0 ? -layout::FirstLaneZ : -layout::LaneSpacing;
-    part(bay, "Lane", mesh("bay/lane/" + std::to_string(bayIndex == 0), [turnFrom](MeshBuilder& b) { lane(b, turnFrom); }),
+    part(bay, "Lane",
+         mesh("bay/lane/" + std::to_string(bayIndex == 0), [turnFrom](MeshBuilder& b) { lane(b, turnFrom); }),
          lit(), false);
     const std::string t = std::to_string(tier);
     const int bays = layout::BayCount[std::clamp(level, 1, 16) - 1];
     if (bayIndex == bays - 1 && bays < 6) {
         const int freeLanes = 6 - bays;
-        part(bay, "Park", mesh("bay/park/" + std::to_string(freeLanes), [freeLanes](MeshBuilder& b) { park(b, freeLanes); }));
+        part(bay, "Park", mesh("bay/park/" + std::to_string(freeLanes), [freeLanes](MeshBuilder& b) {
+                 park(b, freeLanes);
+             }));
     }
 
     if (objectsid == 0) {

@@ -86,20 +86,21 @@ void cabin(MeshBuilder& b, const Cabin& c, const Colors& k, const glm::vec4& roo
     b.taperedBox({c.widthBottom, h, c.lengthBottom}, {c.widthTop, c.lengthTop}, {0.0f, c.topShift}, k.glass,
                  at({0.0f, c.bottom + h * 0.5f, c.centreZ}));
     const float roofZ = c.centreZ + c.topShift;
-    b.taperedBox({c.widthTop + 0.24f, 0.34f, c.lengthTop + 0.3f}, {c.widthTop - 0.2f, c.lengthTop - 0.3f}, {0.0f, 0.0f},
-                 roofColor, at({0.0f, c.top + 0.17f, roofZ}));
+    b.taperedBox({c.widthTop + 0.24f, 0.34f, c.lengthTop + 0.3f}, {c.widthTop - 0.2f, c.lengthTop - 0.3f},
+                 {0.0f, 0.0f}, roofColor, at({0.0f, c.top + 0.17f, roofZ}));
     // Pillars follow the band's slope: each is a thin slice of the same taper.
     for (int i = 1; i <= c.pillars; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(c.pillars + 1);
         const float zBottom = c.centreZ + (t - 0.5f) * c.lengthBottom * 0.82f;
         const float zTop = roofZ + (t - 0.5f) * c.lengthTop * 0.82f;
-        b.taperedBox({c.widthBottom + 0.08f, h, 0.42f}, {c.widthTop + 0.08f, 0.42f}, {0.0f, zTop - zBottom}, roofColor,
-                     at({0.0f, c.bottom + h * 0.5f, zBottom}));
+        b.taperedBox({c.widthBottom + 0.08f, h, 0.42f}, {c.widthTop + 0.08f, 0.42f}, {0.0f, zTop - zBottom},
+                     roofColor, at({0.0f, c.bottom + h * 0.5f, zBottom}));
     }
-    // Mirrors at the foot of the windscreen.
+    // Mirrors at the foot of the windscreen, inside the footprint.
     const float mirrorZ = c.centreZ + c.lengthBottom * 0.5f - 0.5f;
+    const float mirrorX = std::min(c.widthBottom * 0.5f + 0.12f, layout::CarWidth * 0.5f - 0.2f);
     for (float side : {-1.0f, 1.0f})
-        b.box({0.45f, 0.32f, 0.5f}, roofColor, at({side * (c.widthBottom * 0.5f + 0.15f), c.bottom + 0.3f, mirrorZ}));
+        b.box({0.36f, 0.32f, 0.5f}, roofColor, at({side * mirrorX, c.bottom + 0.3f, mirrorZ}));
     f.roofTop = c.top + 0.34f;
     f.roofCentreZ = roofZ;
     f.roofWidth = c.widthTop;
@@ -116,8 +117,8 @@ void wheel(MeshBuilder& b, float radius, float z, const Colors& k) {
 }
 
 // The lower body: the painted hull, bumpers, lights, grille and a side stripe.
-void hull(MeshBuilder& b, float bottom, float top, float back, float front, float bevel, const Colors& k, Frame& f,
-          bool stripe = true) {
+void hull(MeshBuilder& b, float bottom, float top, float back, float front, float bevel, const Colors& k,
+          Frame& f, bool stripe = true) {
     const float h = top - bottom, len = front - back, mid = (front + back) * 0.5f;
     b.roundedBox({kBodyWidth, h, len}, bevel, k.body, at({0.0f, bottom + h * 0.5f, mid}));
     f.dirt.push_back({{0.0f, bottom + h * 0.5f, mid}, {kBodyWidth, h, len}, bevel});
@@ -136,14 +137,17 @@ void hull(MeshBuilder& b, float bottom, float top, float back, float front, floa
                   at({side * (kBodyWidth * 0.5f + 0.03f), bottom + h * 0.55f, mid}));
 }
 
-float s(float length) { return length / layout::CarLength; }
+float s(float length) {
+    return length / layout::CarLength;
+}
 
 void sedan(MeshBuilder& b, float L, const Colors& k, Frame& f) {
     const float hl = L * 0.5f;
     wheel(b, 0.95f, 2.85f * s(L), k);
     wheel(b, 0.95f, -2.75f * s(L), k);
     hull(b, 0.55f, 2.1f, -hl + 0.15f, hl - 0.15f, 0.5f, k, f);
-    cabin(b, {2.1f, 3.45f, 4.6f * s(L), 2.8f * s(L), -0.45f * s(L), -0.3f * s(L), 4.0f, 3.4f, 1}, k, k.body, f);
+    cabin(b, {2.1f, 3.45f, 4.6f * s(L), 2.8f * s(L), -0.45f * s(L), -0.3f * s(L), 4.0f, 3.4f, 1}, k, k.body,
+          f);
 }
 
 void hatchback(MeshBuilder& b, float L, const Colors& k, Frame& f) {
@@ -151,7 +155,8 @@ void hatchback(MeshBuilder& b, float L, const Colors& k, Frame& f) {
     wheel(b, 0.95f, 2.6f * s(L), k);
     wheel(b, 0.95f, -2.6f * s(L), k);
     hull(b, 0.55f, 2.05f, -hl, hl, 0.55f, k, f);
-    cabin(b, {2.05f, 3.6f, 5.6f * s(L), 3.7f * s(L), -0.75f * s(L), -0.8f * s(L), 4.0f, 3.5f, 1}, k, k.body, f);
+    cabin(b, {2.05f, 3.6f, 5.6f * s(L), 3.7f * s(L), -0.75f * s(L), -0.8f * s(L), 4.0f, 3.5f, 1}, k, k.body,
+          f);
     // A little spoiler over the hatch.
     b.box({3.4f, 0.16f, 0.7f}, k.accent, at({0.0f, 3.88f, -0.75f * s(L) - 0.8f * s(L) - 1.7f * s(L)}));
 }
@@ -173,7 +178,8 @@ void pickup(MeshBuilder& b, float L, const Colors& k, Frame& f) {
     wheel(b, 1.05f, 2.9f * s(L), k);
     wheel(b, 1.05f, -2.8f * s(L), k);
     hull(b, 0.65f, 2.35f, bedFront - 0.1f, hl - 0.1f, 0.45f, k, f, false);
-    cabin(b, {2.35f, 3.75f, 2.9f * s(L), 2.1f * s(L), 0.75f * s(L), -0.25f * s(L), 4.0f, 3.5f, 0}, k, k.body, f);
+    cabin(b, {2.35f, 3.75f, 2.9f * s(L), 2.1f * s(L), 0.75f * s(L), -0.25f * s(L), 4.0f, 3.5f, 0}, k, k.body,
+          f);
     // The bed: a floor and three low walls, dark inside.
     const float len = bedFront - back, mid = (bedFront + back) * 0.5f;
     b.roundedBox({kBodyWidth, 0.9f, len}, 0.3f, k.body, at({0.0f, 1.1f, mid}));
@@ -197,13 +203,15 @@ void sports(MeshBuilder& b, float L, const Colors& k, Frame& f) {
                  at({0.0f, 1.1f, 0.0f}));
     b.box({kBodyWidth + 0.14f, 0.3f, L - 0.6f}, k.trim, at({0.0f, 0.62f, 0.0f}));
     for (float side : {-1.0f, 1.0f}) {
-        b.roundedBox({1.0f, 0.3f, 0.5f}, 0.1f, k.head, at({side * 1.3f, 1.05f, hl - 0.35f}, {-25.0f, 0.0f, 0.0f}));
+        b.roundedBox({1.0f, 0.3f, 0.5f}, 0.1f, k.head,
+                     at({side * 1.3f, 1.05f, hl - 0.35f}, {-25.0f, 0.0f, 0.0f}));
         b.roundedBox({1.0f, 0.3f, 0.3f}, 0.1f, k.tail, at({side * 1.35f, 1.3f, -hl + 0.12f}));
     }
     f.bodyTop = 1.7f;
     f.dirt.push_back({{0.0f, 0.8f, 0.0f}, {kBodyWidth + 0.06f, 0.5f, L - 0.5f}, 0.1f});
     f.dirt.push_back({{0.0f, 1.45f, -0.25f}, {kBodyWidth - 0.3f, 0.5f, L - 1.5f}, 0.2f});
-    cabin(b, {1.7f, 2.65f, 3.9f * s(L), 2.0f * s(L), -0.7f * s(L), -0.5f * s(L), 3.8f, 3.0f, 0}, k, k.body, f);
+    cabin(b, {1.7f, 2.65f, 3.9f * s(L), 2.0f * s(L), -0.7f * s(L), -0.5f * s(L), 3.8f, 3.0f, 0}, k, k.body,
+          f);
     // Racing stripes over the hood, the roof and the tail, and a wing.
     for (float x : {-0.45f, 0.45f}) {
         b.box({0.42f, 0.05f, 2.3f * s(L)}, k.accent, at({x, 1.72f, 2.4f * s(L)}));
@@ -219,7 +227,8 @@ void suv(MeshBuilder& b, float L, const Colors& k, Frame& f) {
     wheel(b, 1.1f, 2.8f * s(L), k);
     wheel(b, 1.1f, -2.8f * s(L), k);
     hull(b, 0.75f, 2.75f, -hl + 0.15f, hl - 0.15f, 0.5f, k, f);
-    cabin(b, {2.75f, 4.15f, 6.4f * s(L), 5.5f * s(L), -0.55f * s(L), -0.35f * s(L), 4.1f, 3.7f, 1}, k, k.body, f);
+    cabin(b, {2.75f, 4.15f, 6.4f * s(L), 5.5f * s(L), -0.55f * s(L), -0.35f * s(L), 4.1f, 3.7f, 1}, k, k.body,
+          f);
     // Roof rails and a skid plate.
     for (float side : {-1.0f, 1.0f})
         b.box({0.2f, 0.3f, 4.6f * s(L)}, k.dark, at({side * 1.6f, f.roofTop + 0.15f, f.roofCentreZ}));
@@ -286,15 +295,17 @@ void offerIcon(MeshBuilder& b, CarBadge badge) {
             star(b, 2.1f, 0.88f, 0.75f, rgb(0xffd43b), upright);
             break;
         case CarBadge::BoostSpeed: {
-            const std::vector<glm::vec2> bolt = {{-0.2f, 2.2f},  {1.25f, 2.2f},   {0.35f, 0.45f}, {1.3f, 0.45f},
-                                                 {-0.65f, -2.4f}, {-0.05f, -0.25f}, {-1.05f, -0.25f}};
+            const std::vector<glm::vec2> bolt = {{-0.2f, 2.2f},   {1.25f, 2.2f},   {0.35f, 0.45f},
+                                                 {1.3f, 0.45f},   {-0.65f, -2.4f}, {-0.05f, -0.25f},
+                                                 {-1.05f, -0.25f}};
             std::vector<glm::vec2> rim;
             for (const glm::vec2& p : bolt) rim.push_back(p * 1.18f + glm::vec2(0.0f, 0.05f));
             b.extrude(rim, 0.5f, rgb(0x1971c2), upright);
             b.extrude(bolt, 0.75f, rgb(0xffe066), upright);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -303,11 +314,14 @@ void ribbon(MeshBuilder& b, const Frame& f, const glm::vec4& color) {
     const float z = f.roofCentreZ;
     b.box({f.roofWidth + 0.3f, 0.08f, 0.8f}, color, at({0.0f, f.roofTop + 0.02f, z}));
     for (float side : {-1.0f, 1.0f})
-        b.box({0.06f, f.bodyTop - 0.7f, 0.8f}, color, at({side * (kBodyWidth * 0.5f + 0.05f), (f.bodyTop + 0.7f) * 0.5f, z}));
+        b.box({0.06f, f.bodyTop - 0.7f, 0.8f}, color,
+              at({side * (kBodyWidth * 0.5f + 0.05f), (f.bodyTop + 0.7f) * 0.5f, z}));
     const float y = f.roofTop + 0.55f;
     for (float side : {-1.0f, 1.0f}) {
-        b.torus(0.5f, 0.2f, 10, 5, color, at({side * 0.6f, y, z}, {90.0f, 0.0f, side * 25.0f}, {1.0f, 1.0f, 1.4f}));
-        b.box({0.3f, 0.05f, 1.0f}, color, at({side * 0.35f, f.roofTop + 0.1f, z - 0.7f}, {0.0f, side * 25.0f, 0.0f}));
+        b.torus(0.5f, 0.2f, 10, 5, color,
+                at({side * 0.6f, y, z}, {90.0f, 0.0f, side * 25.0f}, {1.0f, 1.0f, 1.4f}));
+        b.box({0.3f, 0.05f, 1.0f}, color,
+              at({side * 0.35f, f.roofTop + 0.1f, z - 0.7f}, {0.0f, side * 25.0f, 0.0f}));
     }
     b.sphere(0.32f, 1, lighten(color, -0.15f), at({0.0f, y - 0.15f, z}));
 }
@@ -317,7 +331,8 @@ glm::vec3 tangentOf(const glm::vec3& n) {
 }
 
 // One flat, lumpy blot lying on a face with outward normal n, wound to face out.
-void splotch(MeshBuilder& b, const glm::vec3& p, const glm::vec3& n, float radius, float turn, const glm::vec4& tone) {
+void splotch(MeshBuilder& b, const glm::vec3& p, const glm::vec3& n, float radius, float turn,
+             const glm::vec4& tone) {
     const glm::vec3 t1 = tangentOf(n), t2 = glm::cross(n, t1);
     glm::vec3 loop[7];
     for (int i = 0; i < 7; ++i) {
@@ -331,15 +346,22 @@ void splotch(MeshBuilder& b, const glm::vec3& p, const glm::vec3& n, float radiu
 // Dirt: flat splotches just outside the body's faces, thicker low down where the wheels throw mud.
 void dirt(MeshBuilder& b, const Frame& f, std::uint32_t seed) {
     Scatter r(seed);
-    const glm::vec4 tones[3] = {glm::vec4(1.0f), glm::vec4(0.82f, 0.8f, 0.78f, 1.0f), glm::vec4(0.68f, 0.64f, 0.6f, 1.0f)};
+    const glm::vec4 tones[3] = {glm::vec4(1.0f), glm::vec4(0.82f, 0.8f, 0.78f, 1.0f),
+                                glm::vec4(0.68f, 0.64f, 0.6f, 1.0f)};
     for (const DirtBox& box : f.dirt) {
         const glm::vec3 h = box.size * 0.5f;
         const int count = std::max(3, static_cast<int>(box.size.z * 1.6f));
         for (int i = 0; i < count; ++i) {
             const int face = r.pick(5);  // 0, 1 sides; 2 top; 3 front; 4 back
-            const float radius = r.range(0.3f, 0.75f);
+            // A blot never reaches past its face's flat part.
+            const glm::vec2 extent = face < 2    ? glm::vec2(h.y, h.z)
+                                     : face == 2 ? glm::vec2(h.x, h.z)
+                                                 : glm::vec2(h.x, h.y);
+            const float room = std::min(extent.x, extent.y) - box.inset;
+            const float radius = std::min(r.range(0.3f, 0.75f), room);
             const glm::vec4& tone = tones[r.pick(3)];
             const float uz = r.range(-1.0f, 1.0f), uy = std::pow(r.next(), 1.6f);
+            if (radius < 0.25f) continue;
             const float spanZ = std::max(h.z - box.inset - radius, 0.0f);
             const float spanY = std::max(h.y - box.inset - radius, 0.0f);
             const float spanX = std::max(h.x - box.inset - radius, 0.0f);
@@ -356,11 +378,12 @@ void dirt(MeshBuilder& b, const Frame& f, std::uint32_t seed) {
                     break;
                 default:
                     n = {0.0f, 0.0f, face == 3 ? 1.0f : -1.0f};
-                    p += glm::vec3(r.range(-1.0f, 1.0f) * spanX, -spanY + 2.0f * spanY * uy, n.z * (h.z + 0.04f));
+                    p += glm::vec3(r.range(-1.0f, 1.0f) * spanX, -spanY + 2.0f * spanY * uy,
+                                   n.z * (h.z + 0.04f));
                     break;
             }
             splotch(b, p, n, radius, r.range(0.0f, 6.28f), tone);
-            splotch(b, p + tangentOf(n) * radius * 0.8f, n, radius * 0.55f, r.range(0.0f, 6.28f), tone);
+            splotch(b, p + tangentOf(n) * radius * 0.45f, n, radius * 0.55f, r.range(0.0f, 6.28f), tone);
         }
     }
 }
@@ -368,25 +391,34 @@ void dirt(MeshBuilder& b, const Frame& f, std::uint32_t seed) {
 using ShapeBuild = void (*)(MeshBuilder&, float, const Colors&, Frame&);
 ShapeBuild shapeBuild(CarShape shape) {
     switch (shape) {
-        case CarShape::Sedan: return sedan;
-        case CarShape::Hatchback: return hatchback;
-        case CarShape::Van: return van;
-        case CarShape::Pickup: return pickup;
-        case CarShape::Sports: return sports;
-        case CarShape::Suv: return suv;
-        case CarShape::Limousine: return limousine;
-        case CarShape::Truck: return truck;
+        case CarShape::Sedan:
+            return sedan;
+        case CarShape::Hatchback:
+            return hatchback;
+        case CarShape::Van:
+            return van;
+        case CarShape::Pickup:
+            return pickup;
+        case CarShape::Sports:
+            return sports;
+        case CarShape::Suv:
+            return suv;
+        case CarShape::Limousine:
+            return limousine;
+        case CarShape::Truck:
+            return truck;
     }
     return sedan;
 }
 
 std::string keyOf(const CarLook& look) {
     auto c = [](const glm::vec3& v) {
-        return std::to_string(static_cast<int>(v.r * 255.0f)) + "," + std::to_string(static_cast<int>(v.g * 255.0f)) +
-               "," + std::to_string(static_cast<int>(v.b * 255.0f));
+        return std::to_string(static_cast<int>(v.r * 255.0f)) + "," +
+               std::to_string(static_cast<int>(v.g * 255.0f)) + "," +
+               std::to_string(static_cast<int>(v.b * 255.0f));
     };
-    return "car/" + std::to_string(static_cast<int>(look.shape)) + "/" + c(look.body) + "/" + c(look.accent) + "/" +
-           std::to_string(static_cast<int>(look.badge)) + "/" + std::to_string(look.length);
+    return "car/" + std::to_string(static_cast<int>(look.shape)) + "/" + c(look.body) + "/" + c(look.accent) +
+           "/" + std::to_string(static_cast<int>(look.badge)) + "/" + std::to_string(look.length);
 }
 
 struct Shape {
@@ -426,7 +458,8 @@ const Built& built(const CarLook& look) {
     for (glm::vec4& c : body.colors)
         for (const auto& [mark, paint] : slots)
             if (c == mark) c = paint;
-    if (look.badge == CarBadge::Daily) ribbon(b, made.frame, luma(k.accent) > 0.8f ? rgb(0xff4d6d) : k.accent);
+    if (look.badge == CarBadge::Daily)
+        ribbon(b, made.frame, luma(k.accent) > 0.8f ? rgb(0xff4d6d) : k.accent);
     if (look.badge == CarBadge::Vip)
         for (float side : {-1.0f, 1.0f})
             b.box({0.08f, 0.18f, look.length - 1.4f}, k.trim,
@@ -454,8 +487,9 @@ void CarBody(GameObject& render, const CarLook& look) {
     if (GameObject* dirty = render.find("Dirty"))
         if (auto* overlay = dirty->getComponent<engine::MeshRenderer>()) {
             const std::uint32_t seed = static_cast<std::uint32_t>(look.shape) * 977u + 13u;
-            overlay->mesh = mesh("dirt/" + std::to_string(static_cast<int>(look.shape)) + "/" + std::to_string(look.length),
-                                 [&](MeshBuilder& b) { dirt(b, car.frame, seed); });
+            overlay->mesh = mesh(
+                "dirt/" + std::to_string(static_cast<int>(look.shape)) + "/" + std::to_string(look.length),
+                [&](MeshBuilder& b) { dirt(b, car.frame, seed); });
             overlay->castShadow = false;
         }
 
@@ -473,7 +507,8 @@ void CarBody(GameObject& render, const CarLook& look) {
                       3.6f);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -44,7 +44,8 @@ void dice(MeshBuilder& b, float size, const glm::mat4& m) {
     const float h = size * 0.5f + 0.02f, q = size * 0.26f, r = size * 0.1f;
     const glm::vec4 pip = rgb(0xe03131), ink = rgb(0x212529);
     // Front (-z): five; left (-x): three; top: one.
-    for (const glm::vec2 p : {glm::vec2(0, 0), glm::vec2(-q, -q), glm::vec2(q, q), glm::vec2(-q, q), glm::vec2(q, -q)})
+    for (const glm::vec2 p :
+         {glm::vec2(0, 0), glm::vec2(-q, -q), glm::vec2(q, q), glm::vec2(-q, q), glm::vec2(q, -q)})
         b.cylinder(r, 0.1f, 8, ink, m * at({p.x, p.y, -h}, {90.0f, 0.0f, 0.0f}));
     for (const glm::vec2 p : {glm::vec2(0, 0), glm::vec2(-q, -q), glm::vec2(q, q)})
         b.cylinder(r, 0.1f, 8, ink, m * at({-h, p.y, p.x}, {0.0f, 0.0f, 90.0f}));
@@ -57,7 +58,9 @@ void chipStack(MeshBuilder& b, int count, const glm::mat4& m) {
         const glm::mat4 c = m * at({0.0f, 0.6f + 1.2f * static_cast<float>(i), 0.0f});
         b.cylinder(3.0f, 1.1f, 14, rgb(colors[i % 3]), c);
         for (int k = 0; k < 6; ++k)
-            b.box({0.9f, 1.15f, 0.5f}, rgb(0xffffff), c * at(glm::vec3(0.0f), {0.0f, 60.0f * static_cast<float>(k), 0.0f}) * at({0.0f, 0.0f, 2.8f}));
+            b.box({0.9f, 1.15f, 0.5f}, rgb(0xffffff),
+                  c * at(glm::vec3(0.0f), {0.0f, 60.0f * static_cast<float>(k), 0.0f}) *
+                      at({0.0f, 0.0f, 2.8f}));
     }
 }
 
@@ -77,10 +80,12 @@ void card(MeshBuilder& b, const glm::vec4& suit, bool heart, const glm::mat4& m)
 
 void palmTree(MeshBuilder& b, const glm::mat4& m) {
     for (int i = 0; i < 4; ++i)
-        b.frustum(0.6f, 0.5f, 2.6f, 6, rgb(i % 2 ? 0xb08457 : 0x9c7350), m * at({0.0f, 1.3f + 2.5f * static_cast<float>(i), 0.0f}));
+        b.frustum(0.6f, 0.5f, 2.6f, 6, rgb(i % 2 ? 0xb08457 : 0x9c7350),
+                  m * at({0.0f, 1.3f + 2.5f * static_cast<float>(i), 0.0f}));
     for (int i = 0; i < 6; ++i)
         b.taperedBox({1.1f, 0.15f, 4.6f}, {0.2f, 4.0f}, {0.0f, 0.3f}, rgb(i % 2 ? 0x40c057 : 0x2f9e44),
-                     m * at({0.0f, 10.2f, 0.0f}, {0.0f, 60.0f * static_cast<float>(i), 0.0f}) * at({0.0f, -0.4f, 2.0f}, {20.0f, 0.0f, 0.0f}));
+                     m * at({0.0f, 10.2f, 0.0f}, {0.0f, 60.0f * static_cast<float>(i), 0.0f}) *
+                         at({0.0f, -0.4f, 2.0f}, {20.0f, 0.0f, 0.0f}));
 }
 
 // Facing -z (the road and the camera): a cabinet with three sevens and a lever on its -x side.
@@ -105,7 +110,8 @@ void slotMachine(MeshBuilder& b) {
 
 void dome(MeshBuilder& b, float radius, const glm::vec3& base) {
     b.cylinder(radius * 0.9f, radius * 0.5f, 12, kWallDeep, at(base + glm::vec3(0.0f, radius * 0.25f, 0.0f)));
-    b.sphere(radius, 2, kGold, at(base + glm::vec3(0.0f, radius * 0.5f, 0.0f), glm::vec3(0.0f), {1.0f, 0.85f, 1.0f}));
+    b.sphere(radius, 2, kGold,
+             at(base + glm::vec3(0.0f, radius * 0.5f, 0.0f), glm::vec3(0.0f), {1.0f, 0.85f, 1.0f}));
     b.cylinder(radius * 0.12f, radius * 0.9f, 6, kGoldDeep, at(base + glm::vec3(0.0f, radius * 1.7f, 0.0f)));
     b.sphere(radius * 0.22f, 1, rgb(0xff6b9d), at(base + glm::vec3(0.0f, radius * 2.2f, 0.0f)));
 }
@@ -133,7 +139,8 @@ void building(MeshBuilder& b, int level) {
     b.box({0.3f, 8.0f, 0.7f}, kGold, at({p.cx, base + 4.0f, p.front - 0.75f}));
     b.box({17.0f, 1.0f, 7.0f}, rgb(0xc92a2a), at({p.cx, base + 9.6f, p.front - 3.0f}));
     b.box({17.4f, 0.4f, 7.4f}, kGold, at({p.cx, base + 9.0f, p.front - 3.0f}));
-    for (float x : {-8.0f, 8.0f}) b.cylinder(0.35f, 9.0f, 6, kGold, at({p.cx + x, base + 4.5f, p.front - 6.2f}));
+    for (float x : {-8.0f, 8.0f})
+        b.cylinder(0.35f, 9.0f, 6, kGold, at({p.cx + x, base + 4.5f, p.front - 6.2f}));
     // The side facing the camera has columns too.
     for (float z = p.front + 4.0f; z < p.back() - 2.0f; z += 6.0f)
         b.cylinder(0.7f, p.height - 0.4f, 8, kGold, at({x0 - 0.4f, base + p.height * 0.5f, z}));
@@ -150,8 +157,10 @@ void building(MeshBuilder& b, int level) {
     if (level >= 4)
         for (float side : {-1.0f, 1.0f}) {
             const float wx = p.cx + side * (p.width * 0.5f + 5.0f);
-            b.box({10.0f, p.height * 0.6f, p.depth - 6.0f}, kWing, at({wx, base + p.height * 0.3f, p.midZ() + 2.0f}));
-            b.box({10.8f, 0.8f, p.depth - 5.2f}, kGold, at({wx, base + p.height * 0.6f + 0.4f, p.midZ() + 2.0f}));
+            b.box({10.0f, p.height * 0.6f, p.depth - 6.0f}, kWing,
+                  at({wx, base + p.height * 0.3f, p.midZ() + 2.0f}));
+            b.box({10.8f, 0.8f, p.depth - 5.2f}, kGold,
+                  at({wx, base + p.height * 0.6f + 0.4f, p.midZ() + 2.0f}));
         }
     if (level >= 5) {
         const auto chips = mesh("casino/chips", [](MeshBuilder& c) { chipStack(c, 3, glm::mat4(1.0f)); });
@@ -160,7 +169,8 @@ void building(MeshBuilder& b, int level) {
     }
     if (level >= 6)
         for (float x : {x0, x1}) {
-            b.box({7.0f, p.height + 8.0f, 7.0f}, kWallDeep, at({x, base + (p.height + 8.0f) * 0.5f, p.front + 2.0f}));
+            b.box({7.0f, p.height + 8.0f, 7.0f}, kWallDeep,
+                  at({x, base + (p.height + 8.0f) * 0.5f, p.front + 2.0f}));
             b.box({7.8f, 1.0f, 7.8f}, kGold, at({x, top + 8.5f, p.front + 2.0f}));
             b.append(*mesh("casino/dome", [](MeshBuilder& d) { dome(d, 1.0f, glm::vec3(0.0f)); }),
                      at({x, top + 9.0f, p.front + 2.0f}, glm::vec3(0.0f), glm::vec3(3.2f)));
@@ -181,15 +191,18 @@ void building(MeshBuilder& b, int level) {
         card(b, rgb(0xe03131), false, at({x0 + 10.0f, top + 6.6f, p.back() - 2.5f}, {0.0f, 50.0f, -10.0f}));
     }
     if (level >= 10)
-        b.append(*mesh("casino/crown", [](MeshBuilder& c) {
-            c.frustum(2.4f, 2.8f, 1.6f, 10, kGold);
-            for (int i = 0; i < 5; ++i) {
-                const float a = 6.2831853f * static_cast<float>(i) / 5.0f;
-                c.cone(0.8f, 2.4f, 5, kGold, at({std::cos(a) * 2.5f, 2.0f, std::sin(a) * 2.5f}));
-                c.sphere(0.4f, 0, rgb(0xff2e63), at({std::cos(a) * 2.5f, 3.3f, std::sin(a) * 2.5f}));
-            }
-        }),
-                 at({p.cx, top + 27.5f, p.midZ() + 4.0f}));
+        b.append(
+            *mesh(
+                "casino/crown",
+                [](MeshBuilder& c) {
+                    c.frustum(2.4f, 2.8f, 1.6f, 10, kGold);
+                    for (int i = 0; i < 5; ++i) {
+                        const float a = 6.2831853f * static_cast<float>(i) / 5.0f;
+                        c.cone(0.8f, 2.4f, 5, kGold, at({std::cos(a) * 2.5f, 2.0f, std::sin(a) * 2.5f}));
+                        c.sphere(0.4f, 0, rgb(0xff2e63), at({std::cos(a) * 2.5f, 3.3f, std::sin(a) * 2.5f}));
+                    }
+                }),
+            at({p.cx, top + 27.5f, p.midZ() + 4.0f}));
 }
 
 // What glows: windows, neon edges and the marquee's bulbs.
@@ -197,31 +210,37 @@ void lights(MeshBuilder& b, int level) {
     const Plan p = planOf(level);
     const float x0 = p.cx - p.width * 0.5f, base = 1.0f, top = base + p.height;
     const glm::vec4 window = rgb(0xffe8a3), pink = rgb(0xff5cc8), cyan = rgb(0x4de8ff), bulb = rgb(0xfff3bf);
-    // Rows of windows on the front and the side.
+    // Rows of windows on the front and the side: flat panes facing the camera's side of the walls.
     for (float y = base + 11.0f; y < top - 1.5f; y += 3.6f) {
         for (float x = x0 + 3.0f; x < x0 + p.width - 2.0f; x += 4.0f)
-            if (std::abs(x - p.cx) > 7.0f || y > base + 12.0f) b.box({1.8f, 2.0f, 0.1f}, window, at({x, y, p.front - 0.05f}));
-        for (float z = p.front + 2.5f; z < p.back() - 1.0f; z += 4.0f) b.box({0.1f, 2.0f, 1.8f}, window, at({x0 - 0.05f, y, z}));
+            if (std::abs(x - p.cx) > 7.0f || y > base + 12.0f)
+                b.quad({1.8f, 2.0f}, window, at({x, y, p.front - 0.05f}));
+        for (float z = p.front + 2.5f; z < p.back() - 1.0f; z += 4.0f)
+            b.quad({1.8f, 2.0f}, window, at({x0 - 0.05f, y, z}, {0.0f, 90.0f, 0.0f}));
     }
     for (float x = x0 + 3.0f; x < x0 + p.width - 2.0f; x += 4.0f)
-        if (std::abs(x - p.cx) > 8.0f) b.box({2.0f, 4.0f, 0.1f}, window, at({x, base + 4.0f, p.front - 0.05f}));
+        if (std::abs(x - p.cx) > 8.0f)
+            b.quad({2.0f, 4.0f}, window, at({x, base + 4.0f, p.front - 0.05f}));
     if (level >= 4)
         for (float side : {-1.0f, 1.0f}) {
             const float wx = p.cx + side * (p.width * 0.5f + 5.0f);
             for (float x = wx - 3.0f; x <= wx + 3.01f; x += 3.0f)
-                b.box({1.6f, 2.4f, 0.1f}, window, at({x, base + p.height * 0.3f, p.front + 4.95f}));
+                b.quad({1.6f, 2.4f}, window, at({x, base + p.height * 0.3f, p.front + 4.95f}));
             b.box({10.2f, 0.3f, 0.2f}, pink, at({wx, base + p.height * 0.6f - 0.2f, p.front + 4.85f}));
         }
     // Neon along the cornice and down the corners.
     b.box({p.width + 1.7f, 0.35f, 0.2f}, pink, at({p.cx, top + 0.15f, p.front - 0.85f}));
     b.box({0.2f, 0.35f, p.depth + 1.7f}, pink, at({x0 - 0.85f, top + 0.15f, p.midZ()}));
     b.box({0.3f, p.height - 1.0f, 0.3f}, cyan, at({x0 - 0.1f, base + p.height * 0.5f, p.front - 0.1f}));
-    b.box({0.3f, p.height - 1.0f, 0.3f}, cyan, at({x0 + p.width + 0.1f, base + p.height * 0.5f, p.front - 0.1f}));
+    b.box({0.3f, p.height - 1.0f, 0.3f}, cyan,
+          at({x0 + p.width + 0.1f, base + p.height * 0.5f, p.front - 0.1f}));
     b.box({14.4f, 0.3f, 0.2f}, cyan, at({p.cx, base + 10.1f, p.front - 0.85f}));
     // Bulbs round the marquee.
-    for (float x = -8.0f; x <= 8.01f; x += 1.6f) b.box({0.45f, 0.45f, 0.45f}, bulb, at({p.cx + x, base + 10.2f, p.front - 6.55f}));
+    for (float x = -8.0f; x <= 8.01f; x += 1.6f)
+        b.box({0.45f, 0.45f, 0.45f}, bulb, at({p.cx + x, base + 10.2f, p.front - 6.55f}));
     for (float z = -6.0f; z <= 0.01f; z += 1.5f)
-        for (float side : {-1.0f, 1.0f}) b.box({0.45f, 0.45f, 0.45f}, bulb, at({p.cx + side * 8.6f, base + 10.2f, p.front - 0.5f + z}));
+        for (float side : {-1.0f, 1.0f})
+            b.box({0.45f, 0.45f, 0.45f}, bulb, at({p.cx + side * 8.6f, base + 10.2f, p.front - 0.5f + z}));
 }
 
 // The sign's board in the sign's own frame: text lies in the x/y plane and is read from -z.
@@ -264,8 +283,8 @@ void Casino(GameObject& layoutRoot, int level) {
              building(b, level);
              signPosts(b, level);
          }));
-    part(layoutRoot, "Lights", mesh("casino/lights/" + l, [level](MeshBuilder& b) { lights(b, level); }), unlit(),
-         false);
+    part(layoutRoot, "Lights", mesh("casino/lights/" + l, [level](MeshBuilder& b) { lights(b, level); }),
+         unlit(), false);
     if (GameObject* sign = layoutRoot.find("Sign")) {
         part(*sign, "Board", mesh("casino/sign", signBoard), glowing(glm::vec3(0.08f, 0.0f, 0.12f)), false);
         part(*sign, "Bulbs", mesh("casino/signbulbs", signBulbs), unlit(), false);

@@ -27,14 +27,14 @@ struct Motion {
     std::string child;
     glm::vec3 from{0.0f};
     glm::vec3 to{0.0f};
-    float arc = 0.0f;          // extra height at the middle of the flight
-    float spin = 0.0f;         // degrees per second about y
-    float start = 0.0f;        // seconds after switching on
+    float arc = 0.0f;    // extra height at the middle of the flight
+    float spin = 0.0f;   // degrees per second about y
+    float start = 0.0f;  // seconds after switching on
     float end = 1.0f;
-    float size = 1.0f;         // scale once grown
-    float grow = 0.2f;         // seconds to grow in
-    float shrink = 0.3f;       // seconds to shrink out before the end
-    float endScale = 0.0f;     // fraction of `size` left at the end
+    float size = 1.0f;      // scale once grown
+    float grow = 0.2f;      // seconds to grow in
+    float shrink = 0.3f;    // seconds to shrink out before the end
+    float endScale = 0.0f;  // fraction of `size` left at the end
     bool fade = false;
 };
 
@@ -122,8 +122,8 @@ void sparkleStars(ParticleEmitter& e) {
     e.endSize = 0.4f;
     e.jitter = 0.45f;
     e.spin = 200.0f;
-    e.startColor = {1.0f, 0.88f, 0.35f, 1.0f};
-    e.endColor = {1.0f, 0.55f, 0.15f, 0.0f};
+    e.startColor = {1.0f, 0.78f, 0.22f, 1.0f};
+    e.endColor = {1.0f, 0.45f, 0.1f, 0.0f};
     e.sprite = ParticleEmitter::Sprite::Sparkle;
     e.blend = ParticleEmitter::Blend::Additive;
     e.maxParticles = 80;
@@ -146,7 +146,9 @@ void risingGlitter(ParticleEmitter& e) {
     e.maxParticles = 60;
 }
 
-void ring(MeshBuilder& b) { b.torus(3.0f, 0.35f, 24, 4, rgb(0xffe066)); }
+void ring(MeshBuilder& b) {
+    b.torus(3.0f, 0.35f, 24, 4, rgb(0xffe066));
+}
 
 void bigStar(MeshBuilder& b) {
     star(b, 3.4f, 1.5f, 0.8f, rgb(0xf08c00), glm::mat4(1.0f));

@@ -45,7 +45,7 @@ std::vector<Area> keepClear() {
             areas.push_back({-96.0f, z + 12.0f, kGroundRight, z + layout::laneZ(5) + 16.0f});
             areas.push_back({-176.0f, z, -92.0f, z + 36.0f});
         } else {
-            areas.push_back({-70.0f, z + 8.0f, 44.0f, z + 110.0f});
+            areas.push_back({-70.0f, z + 8.0f, 44.0f, z + 100.0f});
         }
     }
     return areas;
@@ -67,12 +67,14 @@ void road(MeshBuilder& b, float x0, float x1, float z, const Look& look) {
         b.box({len, 0.34f, 0.5f}, kKerb, at({mid, 0.17f, z + side * (h + 0.25f)}));
         b.plane({len, 0.3f}, kPaint, at({mid, 0.06f, z + side * (h - 0.6f)}));
     }
-    for (float x = x0 + 4.0f; x < x1 - 4.0f; x += 12.0f) b.plane({5.0f, 0.4f}, look.centreLine, at({x, 0.06f, z}));
+    for (float x = x0 + 4.0f; x < x1 - 4.0f; x += 12.0f)
+        b.plane({5.0f, 0.4f}, look.centreLine, at({x, 0.06f, z}));
 }
 
 void ground(MeshBuilder& b, const Look& look, std::uint32_t seed) {
     const float w = kGroundRight - kGroundLeft, d = kGroundFar - kGroundNear;
-    b.plane({w, d}, look.grass, at({(kGroundLeft + kGroundRight) * 0.5f, -0.02f, (kGroundNear + kGroundFar) * 0.5f}));
+    b.plane({w, d}, look.grass,
+            at({(kGroundLeft + kGroundRight) * 0.5f, -0.02f, (kGroundNear + kGroundFar) * 0.5f}));
     // Soft patches of darker and lighter grass break the flat green.
     Scatter r(seed);
     for (int i = 0; i < 60; ++i) {
@@ -88,11 +90,15 @@ void ground(MeshBuilder& b, const Look& look, std::uint32_t seed) {
     }
     // The entrance roads of the wash and the pumps end where the first lane turns off; the
     // casino's road runs through.
-    for (int o = 0; o < 2; ++o) road(b, kGroundLeft, layout::LaneTurnX + kRoadWidth * 0.5f, layout::BandZ[o], look);
+    for (int o = 0; o < 2; ++o)
+        road(b, kGroundLeft, layout::LaneTurnX + kRoadWidth * 0.5f, layout::BandZ[o], look);
     road(b, kGroundLeft, kGroundRight, layout::BandZ[2], look);
     // The casino's plaza.
-    b.plane({110.0f, 84.0f}, rgb(0xf1e3d3), at({-14.0f, 0.005f, layout::BandZ[2] + 50.0f}));
-    b.plane({114.0f, 1.2f}, rgb(0xd4af7a), at({-14.0f, 0.01f, layout::BandZ[2] + 8.4f}));
+    const float cz = layout::BandZ[2];
+    b.plane({100.0f, 52.0f}, rgb(0xf1e3d3), at({-14.0f, 0.005f, cz + 34.0f}));
+    b.plane({100.0f, 1.2f}, rgb(0xd4af7a), at({-14.0f, 0.01f, cz + 8.4f}));
+    for (float x = -60.0f; x <= 32.0f; x += 8.0f)
+        b.plane({4.0f, 4.0f}, rgb(0xe8d3b8), at({x, 0.01f, cz + 12.0f}, {0.0f, 45.0f, 0.0f}));
 }
 
 // Props stand as their own objects sharing one mesh per kind: the renderer draws each kind in one
@@ -100,7 +106,8 @@ void ground(MeshBuilder& b, const Look& look, std::uint32_t seed) {
 struct Placer {
     GameObject& parent;
     int count = 0;
-    void put(const std::shared_ptr<const engine::Mesh>& m, const glm::vec3& p, float yaw = 0.0f, float scale = 1.0f) {
+    void put(const std::shared_ptr<const engine::Mesh>& m, const glm::vec3& p, float yaw = 0.0f,
+             float scale = 1.0f) {
         GameObject* o = parent.createChild("Prop" + std::to_string(count++));
         o->transform().setLocalPosition(p);
         o->transform().setLocalEulerAngles({0.0f, yaw, 0.0f});
@@ -112,8 +119,10 @@ struct Placer {
 void scatterProps(Placer& place, Country country, const Look& look, std::uint32_t seed) {
     const auto areas = keepClear();
     const std::string c = std::to_string(static_cast<int>(country));
-    const auto tree = mesh("prop/tree/" + c, [&](MeshBuilder& t) { roundTree(t, look.leaves[0], look.leaves[2]); });
-    const auto tree2 = mesh("prop/tree2/" + c, [&](MeshBuilder& t) { roundTree(t, look.leaves[1], look.leaves[0]); });
+    const auto tree =
+        mesh("prop/tree/" + c, [&](MeshBuilder& t) { roundTree(t, look.leaves[0], look.leaves[2]); });
+    const auto tree2 =
+        mesh("prop/tree2/" + c, [&](MeshBuilder& t) { roundTree(t, look.leaves[1], look.leaves[0]); });
     const auto pineMesh = mesh("prop/pine/" + c, [&](MeshBuilder& t) {
         pine(t, country == Country::Japan ? rgb(0x3f8f5a) : look.leaves[1]);
     });
@@ -126,10 +135,14 @@ void scatterProps(Placer& place, Country country, const Look& look, std::uint32_
     });
     std::shared_ptr<const engine::Mesh> special, special2;
     switch (country) {
-        case Country::Usa: break;
-        case Country::China: special = mesh("prop/bamboo", bamboo); break;
+        case Country::Usa:
+            break;
+        case Country::China:
+            special = mesh("prop/bamboo", bamboo);
+            break;
         case Country::Australia:
-            special = mesh("prop/gum", [&](MeshBuilder& t) { eucalyptus(t, look.leaves[0], look.leaves[2]); });
+            special =
+                mesh("prop/gum", [&](MeshBuilder& t) { eucalyptus(t, look.leaves[0], look.leaves[2]); });
             special2 = mesh("prop/palm", palm);
             break;
         case Country::Japan:
@@ -150,9 +163,15 @@ void scatterProps(Placer& place, Country country, const Look& look, std::uint32_
             prop = roll > 0.9f ? flowerMesh : roll > 0.82f ? rockMesh : bushMesh;
         } else {
             switch (country) {
-                case Country::Usa: prop = roll < 0.3f ? pineMesh : roll < 0.55f ? tree2 : tree; break;
-                case Country::China: prop = roll < 0.2f ? special : roll < 0.5f ? tree2 : tree; break;
-                case Country::Australia: prop = roll < 0.45f ? special : roll < 0.62f ? special2 : tree2; break;
+                case Country::Usa:
+                    prop = roll < 0.3f ? pineMesh : roll < 0.55f ? tree2 : tree;
+                    break;
+                case Country::China:
+                    prop = roll < 0.2f ? special : roll < 0.5f ? tree2 : tree;
+                    break;
+                case Country::Australia:
+                    prop = roll < 0.45f ? special : roll < 0.62f ? special2 : tree2;
+                    break;
                 case Country::Japan:
                     prop = roll < 0.35f ? special : roll < 0.52f ? pineMesh : roll < 0.62f ? special2 : tree2;
                     break;
@@ -181,6 +200,23 @@ void streetFurniture(Placer& place, Country country, const Look& look) {
     // Fences between the bands and along the near edge.
     for (float z : {-30.0f, layout::BandZ[1] - 22.0f, layout::BandZ[2] - 22.0f})
         for (float x = -420.0f; x < 420.0f; x += 120.0f) place.put(fence, {x, 0.0f, z});
+}
+
+// Palms and lamps round the casino's plaza, the same in every country.
+void casinoPlaza(Placer& place) {
+    const float z = layout::BandZ[2];
+    const auto palmMesh = mesh("prop/palm", palm);
+    const auto lamp = mesh("prop/plazalamp", [](MeshBuilder& b) {
+        b.cylinder(0.3f, 8.0f, 6, rgb(0xfcc419), at({0.0f, 4.0f, 0.0f}));
+        b.sphere(0.9f, 1, rgb(0xfff3bf), at({0.0f, 8.6f, 0.0f}));
+        b.box({0.2f, 3.0f, 1.4f}, rgb(0xe64980), at({0.0f, 6.0f, 0.8f}));
+    });
+    for (float x : {-60.0f, 30.0f}) {
+        place.put(palmMesh, {x, 0.0f, z + 14.0f}, x * 3.0f);
+        place.put(palmMesh, {x + 1.0f, 0.0f, z + 50.0f}, x * 5.0f, 1.15f);
+    }
+    for (float x = -48.0f; x <= 24.0f; x += 18.0f)
+        if (std::abs(x + 14.0f) > 10.0f) place.put(lamp, {x, 0.0f, z + 11.0f});
 }
 
 void landmarks(Placer& place, Country country) {
@@ -222,7 +258,9 @@ void letterP(MeshBuilder& b, const glm::vec4& color, const glm::mat4& local) {
 void parkingLot(MeshBuilder& b, float z) {
     // The waiting box on the road.
     const float px = layout::ParkX;
-    const glm::vec3 box[4] = {{px - 5.6f, 0.07f, z - 3.4f}, {px + 5.6f, 0.07f, z - 3.4f}, {px + 5.6f, 0.07f, z + 3.4f},
+    const glm::vec3 box[4] = {{px - 5.6f, 0.07f, z - 3.4f},
+                              {px + 5.6f, 0.07f, z - 3.4f},
+                              {px + 5.6f, 0.07f, z + 3.4f},
                               {px - 5.6f, 0.07f, z + 3.4f}};
     b.strip(box, 0.45f, rgb(0xffd43b), glm::mat4(1.0f), true);
     // The lot beside the road with its bays.
@@ -231,7 +269,8 @@ void parkingLot(MeshBuilder& b, float z) {
     const glm::vec3 rim[4] = {{x0, 0.0f, z0}, {x1, 0.0f, z0}, {x1, 0.0f, z1}, {x0, 0.0f, z1}};
     b.strip(rim, 0.8f, kKerb, at({0.0f, 0.2f, 0.0f}), true);
     b.box({x1 - x0, 0.35f, 0.8f}, kKerb, at({(x0 + x1) * 0.5f, 0.17f, z1}));
-    for (float x = x0 + 6.0f; x < x1 - 2.0f; x += 7.0f) b.plane({0.35f, 10.0f}, kPaint, at({x, 0.06f, z1 - 6.0f}));
+    for (float x = x0 + 6.0f; x < x1 - 2.0f; x += 7.0f)
+        b.plane({0.35f, 10.0f}, kPaint, at({x, 0.06f, z1 - 6.0f}));
     b.plane({x1 - x0 - 4.0f, 0.35f}, kPaint, at({(x0 + x1) * 0.5f, 0.06f, z1 - 11.0f}));
     // A P sign at the lot's corner, turned to the camera.
     const glm::mat4 sign = at({x0 + 3.0f, 0.0f, z1 - 2.0f}, {0.0f, 45.0f, 0.0f});
@@ -244,7 +283,9 @@ void parkingLot(MeshBuilder& b, float z) {
 void casinoDropOff(MeshBuilder& b) {
     const float z = layout::BandZ[2], x = layout::CasinoStopX;
     // Hatched stop on the road and a red carpet up to the door.
-    const glm::vec3 box[4] = {{x - 6.0f, 0.07f, z - 3.4f}, {x + 6.0f, 0.07f, z - 3.4f}, {x + 6.0f, 0.07f, z + 3.4f},
+    const glm::vec3 box[4] = {{x - 6.0f, 0.07f, z - 3.4f},
+                              {x + 6.0f, 0.07f, z - 3.4f},
+                              {x + 6.0f, 0.07f, z + 3.4f},
                               {x - 6.0f, 0.07f, z + 3.4f}};
     b.strip(box, 0.45f, rgb(0xffd43b), glm::mat4(1.0f), true);
     b.box({8.0f, 0.12f, 12.0f}, rgb(0xc92a2a), at({x + 6.0f, 0.36f, z + 13.0f}));
@@ -271,15 +312,16 @@ void lockedSite(MeshBuilder& b) {
                    at({std::cos(a * 2.3f) * hx * 0.7f, 0.12f, std::sin(a * 1.7f) * hz * 0.7f}));
     }
     // Barriers around the site: striped boards on feet.
-    auto barrier = [&](const glm::vec3& p, float yaw) {
-        const glm::mat4 m = at(p, {0.0f, yaw, 0.0f});
+    const auto board = mesh("prop/barrier", [&](MeshBuilder& m) {
         for (int i = 0; i < 5; ++i)
-            b.box({1.2f, 1.2f, 0.3f}, i % 2 ? white : red, m * at({-2.4f + 1.2f * static_cast<float>(i), 2.4f, 0.0f}));
+            m.box({1.2f, 1.6f, 0.3f}, i % 2 ? white : red,
+                  at({-2.4f + 1.2f * static_cast<float>(i), 2.8f, 0.0f}));
         for (float x : {-2.6f, 2.6f}) {
-            b.box({0.3f, 2.0f, 0.3f}, rgb(0xdee2e6), m * at({x, 1.0f, 0.0f}));
-            b.box({0.4f, 0.3f, 2.0f}, rgb(0x495057), m * at({x, 0.15f, 0.0f}));
+            m.box({0.3f, 2.6f, 0.3f}, rgb(0xdee2e6), at({x, 1.3f, 0.0f}));
+            m.box({0.4f, 0.3f, 2.0f}, rgb(0x495057), at({x, 0.15f, 0.0f}));
         }
-    };
+    });
+    auto barrier = [&](const glm::vec3& p, float yaw) { b.append(*board, at(p, {0.0f, yaw, 0.0f})); };
     for (float x = -hx + 3.5f; x < hx; x += 7.0f) {
         barrier({x, 0.0f, -hz}, 0.0f);
         barrier({x, 0.0f, hz}, 0.0f);
@@ -295,17 +337,19 @@ void lockedSite(MeshBuilder& b) {
         b.cone(0.8f, 2.6f, 8, rgb(0xff7a1a), at({p.x, 1.6f, p.y}));
         b.frustum(0.52f, 0.38f, 0.5f, 8, white, at({p.x, 1.5f, p.y}));
     }
-    for (const glm::vec3 p : {glm::vec3(22.0f, 0.0f, -18.0f), glm::vec3(25.5f, 0.0f, -18.0f), glm::vec3(23.7f, 3.2f, -18.0f)})
+    for (const glm::vec3 p :
+         {glm::vec3(22.0f, 0.0f, -18.0f), glm::vec3(25.5f, 0.0f, -18.0f), glm::vec3(23.7f, 3.2f, -18.0f)})
         b.box({3.2f, 3.2f, 3.2f}, rgb(0xd9a066), at(p + glm::vec3(0.0f, 1.6f, 0.0f)));
     // The sign: a board on two posts with a big padlock, turned to the camera.
     const glm::mat4 sign = at({-6.0f, 0.0f, -4.0f}, {0.0f, 45.0f, 0.0f});
-    for (float x : {-5.0f, 5.0f}) b.box({0.8f, 12.0f, 0.8f}, rgb(0x868e96), sign * at({x, 6.0f, 0.4f}));
-    b.roundedBox({16.0f, 12.0f, 0.8f}, 1.2f, rgb(0x343a40), sign * at({0.0f, 16.0f, 0.0f}));
-    b.roundedBox({14.6f, 10.6f, 0.4f}, 0.9f, rgb(0xffd43b), sign * at({0.0f, 16.0f, -0.4f}));
-    for (int i = 0; i < 7; ++i)
-        b.taperedBox({2.0f, 1.0f, 0.2f}, {2.0f, 0.2f}, {1.2f, 0.0f}, rgb(0x343a40),
-                     sign * at({-6.0f + 2.0f * static_cast<float>(i), 11.3f, -0.65f}));
-    padlock(b, 9.0f, sign * at({0.0f, 12.2f, -1.4f}));
+    for (float x : {-8.0f, 8.0f}) b.box({1.0f, 14.0f, 1.0f}, rgb(0x868e96), sign * at({x, 7.0f, 0.5f}));
+    b.roundedBox({26.0f, 19.0f, 1.0f}, 2.0f, rgb(0x343a40), sign * at({0.0f, 22.0f, 0.0f}));
+    b.roundedBox({24.0f, 17.0f, 0.5f}, 1.5f, rgb(0xffd43b), sign * at({0.0f, 22.0f, -0.5f}));
+    // Hazard stripes along the board's foot.
+    for (int i = 0; i < 9; ++i)
+        b.taperedBox({2.4f, 1.6f, 0.2f}, {2.4f, 0.2f}, {1.6f, 0.0f}, rgb(0x343a40),
+                     sign * at({-9.6f + 2.4f * static_cast<float>(i), 14.6f, -0.85f}));
+    padlock(b, 14.0f, sign * at({0.0f, 16.2f, -1.8f}));
 }
 }  // namespace
 
@@ -316,11 +360,13 @@ void StationGround(GameObject& station, int stationIndex) {
     const Look look = lookOf(country);
     const std::string id = std::to_string(stationIndex);
     const std::uint32_t seed = 101u + static_cast<std::uint32_t>(stationIndex) * 7919u;
-    part(station, "Ground", mesh("ground/" + id, [&](MeshBuilder& b) { ground(b, look, seed); }), lit(), false);
+    part(station, "Ground", mesh("ground/" + id, [&](MeshBuilder& b) { ground(b, look, seed); }), lit(),
+         false);
     Placer place{*station.createChild("Props")};
     scatterProps(place, country, look, seed + 1u);
     streetFurniture(place, country, look);
     landmarks(place, country);
+    casinoPlaza(place);
 }
 
 void ParkingArea(GameObject& park, int objectsid) {
@@ -329,10 +375,12 @@ void ParkingArea(GameObject& park, int objectsid) {
         return;
     }
     const float z = layout::BandZ[std::clamp(objectsid, 0, 1)];
-    part(park, "Art", mesh("park/" + std::to_string(objectsid), [z](MeshBuilder& b) { parkingLot(b, z); }), lit(),
-         false);
+    part(park, "Art", mesh("park/" + std::to_string(objectsid), [z](MeshBuilder& b) { parkingLot(b, z); }),
+         lit(), false);
 }
 
-void LockedCover(GameObject& cover, int) { part(cover, "Art", mesh("locked", lockedSite)); }
+void LockedCover(GameObject& cover, int) {
+    part(cover, "Art", mesh("locked", lockedSite));
+}
 
 }  // namespace art

@@ -137,20 +137,22 @@ Row buildRow(GameObject& group, const char* name, const char* icon, glm::vec4 ti
 }
 
 ObjectsSwitchBtnUI* buildTab(GameObject& bottom, const char* name, const char* icon, float x) {
-    GameObject* tab = node(bottom, name, {0.0f, 1.0f}, {230, 74}, {x, 28});
+    GameObject* tab = node(bottom, name, {0.0f, 1.0f}, {260, 76}, {x, 30});
     auto* ui = tab->addComponent<ObjectsSwitchBtnUI>();
     ui->btn = button(*tab, "tab");
     GameObject* back = fill(*tab, "SelectBack");
     image(*back, "tab_selected", White, false);
     ui->selectBack = back;
-    image(*node(*tab, "Icon", {0.0f, 0.5f}, {46, 46}, {36, 2}), icon, White, false);
-    GameObject* caption = fill(*tab, "Caption", {64, 8}, {14, 12});
+    image(*node(*tab, "Icon", {0.0f, 0.5f}, {46, 46}, {34, 2}), icon, White, false);
+    // The caption keeps clear of the lock at the right end; one line high, so it shrinks, not wraps.
+    GameObject* caption = fill(*tab, "Caption", {60, 18}, {54, 18});
     ui->objectText = text(*caption, "", 30, White, TextAnchor::MiddleLeft);
     ui->outline = caption->getComponent<engine::Outline>();
+    if (ui->outline) ui->outline->setEffectColor({1.0f, 1.0f, 1.0f, 0.55f});
     ui->objectColor = uiart::Ink;
-    GameObject* lock = node(*tab, "Lock", {1.0f, 0.5f}, {54, 54}, {-34, 4});
+    GameObject* lock = node(*tab, "Lock", {1.0f, 0.5f}, {36, 36}, {-30, 10});
     ui->lockImg = image(*lock, "padlock", White, false);
-    ui->lockText = text(*node(*lock, "LockText", {0.5f, 0.0f}, {110, 28}, {-30, -4}), "", 22, White);
+    ui->lockText = text(*node(*lock, "LockText", {0.5f, 0.0f}, {60, 22}, {0, -12}), "", 19, uiart::Gold);
     GameObject* effect = node(*tab, "UnlockEffect", {1.0f, 1.0f}, {40, 40}, {-8, -6});
     image(*effect, "icon_star", uiart::Gold, false);
     auto* pulse = effect->addComponent<engine::TweenAnimation>();
@@ -175,8 +177,8 @@ void buildBottom(GameObject& panel, GameingPanel& main) {
     image(*bottom, "panel");
     auto* bar = bottom->addComponent<BottomUpgradeUI>();
     main.bottomui = bar;
-    bar->objectSwitchBtns[0] = buildTab(*bottom, "WashTab", "icon_wash", 125);
-    bar->objectSwitchBtns[1] = buildTab(*bottom, "GasTab", "icon_gas", 365);
+    bar->objectSwitchBtns[0] = buildTab(*bottom, "WashTab", "icon_wash", 140);
+    bar->objectSwitchBtns[1] = buildTab(*bottom, "GasTab", "icon_gas", 410);
     bar->washText = bar->objectSwitchBtns[0]->objectText;
     bar->gasText = bar->objectSwitchBtns[1]->objectText;
     bar->objectSwitchBtns[0]->btn->onClick.addListener([bar] { bar->OnWashSwitch(); });
