@@ -3,12 +3,16 @@
 #include <functional>
 #include <optional>
 
+#include "engine/time/Time.h"
 #include "game/model/GameFlow.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
 #include "game/model/ModelCallbacks.h"
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
+#include "game/ui/BottomUpgradeUI.h"
+#include "game/ui/GameingPanel.h"
+#include "game/ui/UIManager.h"
 
 void Bot::start() {
     // Until the tutorial's panels guide a new player, the bot plays as a returning player would.
@@ -23,7 +27,22 @@ void Bot::Think() {
     StationClass& station = GameController::currentStation();
     OpenObjects(station);
     ClaimCars(station);
+    boughtFor_ = -1;
     for (int i = 0; i < 8 && BuyCheapestUpgrade(station); ++i) ++purchases;
+    if (boughtFor_ >= 0) LookAt(boughtFor_);
+}
+
+void Bot::LookAt(int objectsid) {
+    auto* panel = UIManager::FindPanel<GameingPanel>();
+    BottomUpgradeUI* bar = panel ? panel->bottomui : nullptr;
+    if (!bar || bar->selectObIndex == objectsid) return;
+    const double now = engine::Time::time();
+    if (now - lastViewChange_ < ViewDwellSeconds) return;
+    lastViewChange_ = now;
+    if (objectsid == 0)
+        bar->OnWashSwitch();
+    else
+        bar->OnGasSwitch();
 }
 
 void Bot::LevelUpWhenFull() {
@@ -67,15 +86,18 @@ bool Bot::BuyCheapestUpgrade(StationClass& station) {
     struct Option {
         BigInteger cost;
         std::function<void()> buy;
+        int objectsid;
     };
     std::optional<Option> best;
     // `weight` ranks an option; the price itself must be affordable.
+    int objectsid = 0;
     auto consider = [&](bool offered, const BigInteger& price, std::function<void()> buy, int weight = 1) {
         if (!offered || CoinManager::coin() < price) return;
         const BigInteger rank = price * BigInteger(weight);
-        if (!best || rank < best->cost) best = Option{rank, std::move(buy)};
+        if (!best || rank < best->cost) best = Option{rank, std::move(buy), objectsid};
     };
     for (int o = 0; o < 2; ++o) {
+        objectsid = o;
         ObjectsClass& obj = station.object(o);
         if (!obj.unlock) continue;
         consider(obj.speedLevel < ObjectsClass::MaxSpeed, obj.SpeedLevelUpCost(), [&obj] { obj.SpeedLevelUp(); });
@@ -92,6 +114,7 @@ bool Bot::BuyCheapestUpgrade(StationClass& station) {
         }
     }
     ObjectsClass& casino = station.object(2);
+    objectsid = -1;
     if (casino.unlock) {
         consider(casino.sceneLevel < ObjectsClass::MaxCasinoScene, casino.SceneLevelUpCost(),
                  [&casino] { casino.SceneLevelUp(); });
@@ -102,5 +125,7 @@ bool Bot::BuyCheapestUpgrade(StationClass& station) {
     if (!best) return false;
     const BigInteger before = CoinManager::coin();
     best->buy();
-    return CoinManager::coin() < before;
+    if (CoinManager::coin() >= before) return false;
+    boughtFor_ = best->objectsid;
+    return true;
 }

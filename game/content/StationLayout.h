@@ -56,7 +56,13 @@ constexpr float CameraPitch = 45.0f;
 constexpr glm::vec3 CameraOffset{0.0f, 320.0f, -320.0f};  // in the rig's frame
 constexpr float OrthographicSize = 110.0f;
 
-// The point of interest of each object (centre of its band, slightly right of the bays).
-inline glm::vec3 objectFocus(int objectsid) { return {-40.0f, 0.0f, BandZ[objectsid] + 55.0f}; }
+// The point the camera looks at for each object. The bottom bar hides the lower third of the
+// screen, so the focus sits below and left of the bays (towards the camera) to bring the first bay
+// and the rows built after it into the open part; the casino building is centred the same way.
+inline glm::vec3 objectFocus(int objectsid) {
+    constexpr float FocusX[3] = {-47.0f, -47.0f, -34.0f};
+    constexpr float FocusZ[3] = {32.0f, 32.0f, 24.0f};
+    return {FocusX[objectsid], 0.0f, BandZ[objectsid] + FocusZ[objectsid]};
+}
 
 }  // namespace layout

@@ -58,12 +58,18 @@ void LevelControllerChild::GetCompontents() {
         levels = node->getComponentsInChildren<LevelBehaviour>(true);
     if (GameObject* node = scene().find(prefix + "/Enter/EnterSpline/Spline"))
         enterSpline = node->getComponent<engine::Spline>();
+    lockCover = scene().find(prefix + "/LockCover");
 }
 
 void LevelControllerChild::Init() {
     station = GameController::stations.at(static_cast<std::size_t>(stationindex)).get();
     objects = &station->object(objectsid);
     if (objects->unlock) ActiveCurrentLevel();
+    ShowLockCover();
+}
+
+void LevelControllerChild::ShowLockCover() {
+    if (lockCover && objects) lockCover->setActive(!objects->unlock);
 }
 
 void LevelControllerChild::ActiveCurrentLevel() {
@@ -72,6 +78,7 @@ void LevelControllerChild::ActiveCurrentLevel() {
     const int index = std::clamp(objects->sceneLevel - 1, 0, static_cast<int>(levels.size()) - 1);
     currentLevel = levels[static_cast<std::size_t>(index)];
     currentLevel->ShowLevel(stationindex, objectsid);
+    ShowLockCover();
 }
 
 // ---------------------------------------------------------------- layouts

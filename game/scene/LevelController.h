@@ -24,6 +24,8 @@ public:
     void GetCompontents() override;
     void Init() override;
     void ActiveCurrentLevel();
+    // The building site over a locked object stays exactly while the object is locked.
+    void ShowLockCover();
 
     int stationindex = 0;
     int objectsid = 0;
@@ -33,6 +35,7 @@ public:
     engine::Spline* enterSpline = nullptr;
     std::vector<LevelBehaviour*> levels;
     LevelBehaviour* currentLevel = nullptr;
+    engine::GameObject* lockCover = nullptr;  // optional scenery: "LockCover" under the object
 };
 
 class LevelController : public GoController {

@@ -134,3 +134,14 @@ TEST_F(BayAndParkingTest, FuelCarIsStoppedOnceAtThePump) {
     }
     EXPECT_EQ(stops, 1);
 }
+
+TEST_F(BayAndParkingTest, BuildingSiteCoversALockedObjectUntilItOpens) {
+    startGame(true, true);
+    ASSERT_NE(layout(0, 1).lockCover, nullptr);
+    EXPECT_EQ(layout(0, 0).lockCover, nullptr) << "the wash is never locked";
+    EXPECT_TRUE(layout(0, 1).lockCover->activeSelf());
+    GameController::currentStation().object(1).UnLockThisObject();
+    frame();
+    EXPECT_FALSE(layout(0, 1).lockCover->activeSelf());
+    EXPECT_TRUE(layout(0, 2).lockCover->activeSelf()) << "the casino is still locked";
+}
