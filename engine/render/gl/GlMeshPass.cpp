@@ -12,6 +12,7 @@
 #include "engine/render/gl/GlShaders.h"
 #include "engine/render/gl/GlShadowMap.h"
 #include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/GlVertexStream.h"
 
 namespace engine {
 namespace {
@@ -19,10 +20,6 @@ constexpr GLint kTextureUnit = 0;
 constexpr GLint kShadowUnit = 1;
 // Instanced attribute locations (see the mesh vertex shader).
 constexpr GLuint kModelLocation = 4, kNormalMatrixLocation = 8, kColorLocation = 11, kEmissionLocation = 12;
-
-const void* byteOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
 }  // namespace
 
 std::size_t GlMeshPass::BatchKeyHash::operator()(const BatchKey& k) const {
@@ -138,7 +135,7 @@ void GlMeshPass::bindInstances(std::uint32_t firstInstance) const {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, byteOffset(base + offset));
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, glByteOffset(base + offset));
         glVertexAttribDivisor(location, 1);
     };
     for (GLuint c = 0; c < 4; ++c)

@@ -11,37 +11,14 @@
 #include "engine/render/gl/GlTextureCache.h"
 
 namespace engine {
-namespace {
-const void* byteOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-}  // namespace
-
-GlParticlePass::~GlParticlePass() {
-    if (vao_) glDeleteVertexArrays(1, &vao_);
-    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
-    if (quadIndexBuffer_) glDeleteBuffers(1, &quadIndexBuffer_);
-}
 
 bool GlParticlePass::init(std::string* error) {
     if (!program_.build(glsl::kParticleVertex, glsl::kParticleFragment, error)) return false;
     viewProjection_ = program_.uniform("u_viewProjection");
     texture_ = program_.uniform("u_texture");
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &quadIndexBuffer_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
-    const auto stride = static_cast<GLsizei>(sizeof(ParticleVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(ParticleVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(ParticleVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(ParticleVertex, color)));
-    glBindVertexArray(0);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    stream_.create(sizeof(ParticleVertex), {{3, offsetof(ParticleVertex, position)},
+                                             {2, offsetof(ParticleVertex, uv)},
+                                             {4, offsetof(ParticleVertex, color)}});
     return true;
 }
 
@@ -55,7 +32,7 @@ void GlParticlePass::ensureQuadIndices(std::size_t quads) {
         const std::uint32_t b = q * 4;
         indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
     }
-    glBindVertexArray(vao_);
+    glBindVertexArray(stream_.vertexArray());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
@@ -65,7 +42,7 @@ void GlParticlePass::ensureQuadIndices(std::size_t quads) {
 void GlParticlePass::draw(const CameraView& view, GlTextureCache& textures, std::uint64_t frameNumber) {
     if (view.particleBatches.empty()) return;
     ensureQuadIndices(view.particleVertices.size() / 4);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, stream_.vertexBuffer());
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(view.particleVertices.size() * sizeof(ParticleVertex)),
                  view.particleVertices.data(), GL_STREAM_DRAW);
@@ -80,7 +57,7 @@ void GlParticlePass::draw(const CameraView& view, GlTextureCache& textures, std:
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    glBindVertexArray(vao_);
+    glBindVertexArray(stream_.vertexArray());
     for (const ParticleBatch& batch : view.particleBatches) {
         if (batch.additive)
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
@@ -88,7 +65,7 @@ void GlParticlePass::draw(const CameraView& view, GlTextureCache& textures, std:
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glBindTexture(GL_TEXTURE_2D, textures.get(batch.texture, frameNumber));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
-                       byteOffset(std::size_t{batch.firstQuad} * 6 * sizeof(std::uint32_t)));
+                       glByteOffset(std::size_t{batch.firstQuad} * 6 * sizeof(std::uint32_t)));
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlVertexStream.h"
 
 namespace engine {
 
@@ -18,7 +19,6 @@ public:
     GlParticlePass() = default;
     GlParticlePass(const GlParticlePass&) = delete;
     GlParticlePass& operator=(const GlParticlePass&) = delete;
-    ~GlParticlePass();
 
     bool init(std::string* error);
     void draw(const CameraView& view, GlTextureCache& textures, std::uint64_t frameNumber);
@@ -29,9 +29,7 @@ private:
     GlProgram program_;
     GLint viewProjection_ = -1;
     GLint texture_ = -1;
-    GLuint vao_ = 0;
-    GLuint vertexBuffer_ = 0;
-    GLuint quadIndexBuffer_ = 0;
+    GlVertexStream stream_;  // its index buffer holds the quads' triangles, grown as needed
     std::size_t quadCapacity_ = 0;
 };
 

@@ -11,9 +11,6 @@
 
 namespace engine {
 namespace {
-const void* byteOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
 
 // Whole pixels that a command may touch; both are bottom-left based like GL's window.
 GlUiPass::PixelRect pixelRect(const DrawCommand2D& cmd, int width, int height) {
@@ -26,31 +23,13 @@ GlUiPass::PixelRect pixelRect(const DrawCommand2D& cmd, int width, int height) {
 }
 }  // namespace
 
-GlUiPass::~GlUiPass() {
-    if (vao_) glDeleteVertexArrays(1, &vao_);
-    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
-    if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
-}
-
 bool GlUiPass::init(std::string* error) {
     if (!program_.build(glsl::kUiVertex, glsl::kUiFragment, error)) return false;
     screenSize_ = program_.uniform("u_screenSize");
     texture_ = program_.uniform("u_texture");
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(Vertex2D, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(Vertex2D, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(Vertex2D, color)));
-    glBindVertexArray(0);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    stream_.create(sizeof(Vertex2D), {{2, offsetof(Vertex2D, position)},
+                                       {2, offsetof(Vertex2D, uv)},
+                                       {4, offsetof(Vertex2D, color)}});
     return true;
 }
 
@@ -92,7 +71,7 @@ void GlUiPass::draw(const DrawList2D& list, int width, int height, GlTextureCach
             bound = tex;
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
-                       byteOffset(static_cast<std::size_t>(run.firstIndex) * sizeof(std::uint32_t)));
+                       glByteOffset(static_cast<std::size_t>(run.firstIndex) * sizeof(std::uint32_t)));
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -134,8 +113,8 @@ void GlUiPass::upload(const DrawList2D& list) {
             std::min<std::size_t>(list.indices.size(), std::size_t{cmd.firstIndex} + cmd.indexCount);
         for (std::size_t i = cmd.firstIndex; i < end; ++i) vertices_[list.indices[i]].uv = {-2.0f, -2.0f};
     }
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindVertexArray(stream_.vertexArray());
+    glBindBuffer(GL_ARRAY_BUFFER, stream_.vertexBuffer());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex2D)),
                  vertices_.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,

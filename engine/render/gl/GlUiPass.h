@@ -9,6 +9,7 @@
 
 #include "engine/render/DrawList2D.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlVertexStream.h"
 
 namespace engine {
 
@@ -24,7 +25,6 @@ public:
     GlUiPass() = default;
     GlUiPass(const GlUiPass&) = delete;
     GlUiPass& operator=(const GlUiPass&) = delete;
-    ~GlUiPass();
 
     bool init(std::string* error);
     void draw(const DrawList2D& list, int width, int height, GlTextureCache& textures,
@@ -44,9 +44,7 @@ private:
     GlProgram program_;
     GLint screenSize_ = -1;
     GLint texture_ = -1;
-    GLuint vao_ = 0;
-    GLuint vertexBuffer_ = 0;
-    GLuint indexBuffer_ = 0;
+    GlVertexStream stream_;
     bool warnedBadIndex_ = false;
     std::vector<Run> runs_;
     std::vector<Vertex2D> vertices_;

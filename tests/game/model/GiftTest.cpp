@@ -14,6 +14,9 @@ protected:
     engine::UiText* timer = nullptr;
     void startWithGift() {
         startGame();
+        addGift();
+    }
+    void addGift() {
         auto* o = scene->createObject("Gift");
         o->addComponent<engine::RectTransform>();
         timer = o->addComponent<engine::UiText>();
@@ -54,12 +57,7 @@ TEST_F(GiftTest, CountdownRunsOnTheClockWhileTheGameIsClosed) {
     scene.reset();
     engine::Clock::advance(1000.0);
     restart();
-    auto* o = scene->createObject("Gift");
-    o->addComponent<engine::RectTransform>();
-    timer = o->addComponent<engine::UiText>();
-    gift = o->addComponent<GiftManager>();
-    gift->timerTxts = {timer};
-    runSeconds(0.1);
+    addGift();
     EXPECT_FALSE(gift->isGiftReady);
     EXPECT_EQ(timer->text().rfind("13:", 0), 0u) << "30 minutes less 1000 seconds: " << timer->text();
 }
