@@ -28,7 +28,8 @@ std::string CommandLine::Usage() {
            "\n"
            "Options:\n"
            "  --headless           run without a window, as fast as the machine goes\n"
-           "  --seconds N          simulated seconds to run (headless default 60; the window runs until closed)\n"
+           "  --seconds N          simulated seconds to run (headless default 60; the window runs until "
+           "closed)\n"
            "  --seed N             seed of the game's random draws (default: from the clock)\n"
            "  --data-dir DIR       folder of the save, the log and analytics\n"
            "                       (default $XDG_DATA_HOME/sudsville or ~/.local/share/sudsville)\n"
@@ -101,8 +102,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             const auto d = parseDouble(*v);
             const bool ok = d && (a == "--fixed-dt" ? *d > 0.0 && *d <= 1.0 : *d >= 0.0);
             if (!ok) {
-                error = fmt::format("{} needs a {} number of seconds, not '{}'",
-                                    a, a == "--fixed-dt" ? "positive (at most 1)" : "non-negative", *v);
+                error = fmt::format("{} needs a {} number of seconds, not '{}'", a,
+                                    a == "--fixed-dt" ? "positive (at most 1)" : "non-negative", *v);
                 return std::nullopt;
             }
             (a == "--seconds" ? cl.seconds : a == "--at" ? cl.screenshotAt : cl.fixedDt) = *d;

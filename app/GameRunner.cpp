@@ -21,21 +21,21 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Image.h"
 #include "engine/render/gl/GlBackend.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiRenderer.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRenderer.h"
 #include "game/content/Bot.h"
 #include "game/content/GameScene.h"
+#include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
-#include "game/framework/GoManager.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGenerator.h"
 #include "game/scene/CarGeneratorChild.h"
 #include "game/scene/ServedStats.h"
-#include "engine/time/Time.h"
 
 namespace {
 constexpr double DefaultDt = 1.0 / 60.0;
@@ -43,7 +43,9 @@ constexpr double DefaultDt = 1.0 / 60.0;
 
 GameRunner::GameRunner(CommandLine options) : options_(std::move(options)) {}
 
-GameRunner::~GameRunner() { ShutDown(); }
+GameRunner::~GameRunner() {
+    ShutDown();
+}
 
 bool GameRunner::SetUp() {
     wallStart_ = std::chrono::steady_clock::now();
@@ -53,10 +55,12 @@ bool GameRunner::SetUp() {
     if (options_.headless) engine::Log::setStderrLevel(engine::LogLevel::Warning);
 
     const unsigned long long seed =
-        options_.seed ? *options_.seed
-                      : static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
+        options_.seed
+            ? *options_.seed
+            : static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
     engine::Random::seedAll(seed);
-    if (!options_.lang.empty()) engine::Device::setLanguageOverride(engine::Device::parseLanguage(options_.lang));
+    if (!options_.lang.empty())
+        engine::Device::setLanguageOverride(engine::Device::parseLanguage(options_.lang));
     if (options_.headless || !options_.screenshot.empty()) {
         // Headless runs play through days in seconds: the clock moves with game time.
         engine::Clock::setManual(engine::Clock::systemNow());
@@ -116,7 +120,8 @@ bool GameRunner::OpenWindow() {
 void GameRunner::Draw() {
     static engine::DrawList2D list;
     list.clear();
-    for (engine::Canvas* canvas : engine::Canvas::canvasesOf(*scene_)) engine::UiRenderer::build(*canvas, list);
+    for (engine::Canvas* canvas : engine::Canvas::canvasesOf(*scene_))
+        engine::UiRenderer::build(*canvas, list);
     renderer_->renderFrame(*scene_, &list);
 }
 

@@ -45,11 +45,13 @@ std::string SaveTransfer::Export(const engine::KeyValueStore& store) {
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }
 
-std::optional<std::map<std::string, StoredValue>> SaveTransfer::Parse(const std::string& json, std::string& error) {
+std::optional<std::map<std::string, StoredValue>> SaveTransfer::Parse(const std::string& json,
+                                                                      std::string& error) {
     rapidjson::Document d;
     d.Parse(json.c_str(), json.size());
     if (d.HasParseError()) {
-        error = fmt::format("not JSON: {} at byte {}", rapidjson::GetParseError_En(d.GetParseError()), d.GetErrorOffset());
+        error = fmt::format("not JSON: {} at byte {}", rapidjson::GetParseError_En(d.GetParseError()),
+                            d.GetErrorOffset());
         return std::nullopt;
     }
     if (!d.IsObject()) {
@@ -74,15 +76,18 @@ std::optional<std::map<std::string, StoredValue>> SaveTransfer::Parse(const std:
         if (type == "int" && value.IsInt()) {
             v.type = StoredType::Int;
             v.i = value.GetInt();
-        } else if (type == "float" && value.IsNumber() && std::abs(value.GetDouble()) <= std::numeric_limits<float>::max()) {
+        } else if (type == "float" && value.IsNumber() &&
+                   std::abs(value.GetDouble()) <= std::numeric_limits<float>::max()) {
             v.type = StoredType::Float;
             v.f = static_cast<float>(value.GetDouble());
         } else if (type == "text" && value.IsString()) {
             v.type = StoredType::Text;
             v.s.assign(value.GetString(), value.GetStringLength());
         } else {
-            error = fmt::format("key \"{}\": the value does not fit the type \"{}\" (int: a 32-bit whole number, "
-                                "float: a number, text: a string)", key, type);
+            error = fmt::format(
+                "key \"{}\": the value does not fit the type \"{}\" (int: a 32-bit whole number, "
+                "float: a number, text: a string)",
+                key, type);
             return std::nullopt;
         }
         if (!out.emplace(key, v).second) {

@@ -12,5 +12,6 @@ class SaveTransfer {
 public:
     static std::string Export(const engine::KeyValueStore& store);
     // The values of an export text, or nothing with the reason in `error`.
-    static std::optional<std::map<std::string, engine::StoredValue>> Parse(const std::string& json, std::string& error);
+    static std::optional<std::map<std::string, engine::StoredValue>> Parse(const std::string& json,
+                                                                           std::string& error);
 };

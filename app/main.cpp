@@ -37,8 +37,8 @@ int importSave(const CommandLine& cl) {
     std::string error;
     const auto values = SaveTransfer::Parse(text.str(), error);
     if (!values) {
-        std::fprintf(stderr, "sudsville: %s is not a save export (%s); the save is unchanged\n", cl.importFile.c_str(),
-                     error.c_str());
+        std::fprintf(stderr, "sudsville: %s is not a save export (%s); the save is unchanged\n",
+                     cl.importFile.c_str(), error.c_str());
         return 1;
     }
     auto store = openSave(cl);
@@ -46,7 +46,8 @@ int importSave(const CommandLine& cl) {
         std::fprintf(stderr, "sudsville: the save could not be written; see the log\n");
         return 1;
     }
-    std::fprintf(stderr, "sudsville: imported %zu keys into %s\n", values->size(), store->file().string().c_str());
+    std::fprintf(stderr, "sudsville: imported %zu keys into %s\n", values->size(),
+                 store->file().string().c_str());
     return 0;
 }
 }  // namespace
@@ -59,11 +60,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     switch (cl->mode) {
-        case CommandLine::Mode::Help: std::printf("%s", CommandLine::Usage().c_str()); return 0;
-        case CommandLine::Mode::Version: std::printf("sudsville %s\n", SUDS_VERSION); return 0;
-        case CommandLine::Mode::SaveExport: return exportSave(*cl);
-        case CommandLine::Mode::SaveImport: return importSave(*cl);
-        case CommandLine::Mode::Play: break;
+        case CommandLine::Mode::Help:
+            std::printf("%s", CommandLine::Usage().c_str());
+            return 0;
+        case CommandLine::Mode::Version:
+            std::printf("sudsville %s\n", SUDS_VERSION);
+            return 0;
+        case CommandLine::Mode::SaveExport:
+            return exportSave(*cl);
+        case CommandLine::Mode::SaveImport:
+            return importSave(*cl);
+        case CommandLine::Mode::Play:
+            break;
     }
     GameRunner runner(*cl);
     return runner.Run();

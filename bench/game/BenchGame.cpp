@@ -88,7 +88,8 @@ int BenchGame::carsOnTheRoad() const {
 
 int BenchGame::stuckCars() const {
     int n = 0;
-    forEachActiveCar([&](const CarBehaviour& car) { n += engine::Time::time() - car.bornAt > ServedStats::StuckSeconds; });
+    forEachActiveCar(
+        [&](const CarBehaviour& car) { n += engine::Time::time() - car.bornAt > ServedStats::StuckSeconds; });
     return n;
 }
 

@@ -24,8 +24,8 @@ int main() {
     int busyCars = 0, newCars = 0;
     const double busy = secondsPerWallSecond(true, frames, busyCars);
     const double fresh = secondsPerWallSecond(false, frames, newCars);
-    std::printf("busy station (%d cars on the road): %.0f game seconds per wall second (%.1f us a frame)\n", busyCars,
-                busy, 1e6 / (busy * 60.0));
+    std::printf("busy station (%d cars on the road): %.0f game seconds per wall second (%.1f us a frame)\n",
+                busyCars, busy, 1e6 / (busy * 60.0));
     std::printf("new game (%d cars): %.0f game seconds per wall second (%.1f us a frame)\n", newCars, fresh,
                 1e6 / (fresh * 60.0));
     return 0;

@@ -18,7 +18,9 @@
 using Clock = std::chrono::steady_clock;
 
 namespace {
-double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+double ms(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
 double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
     return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
@@ -49,7 +51,8 @@ int main() {
         const auto t0 = Clock::now();
         game.frame();
         list.clear();
-        for (engine::Canvas* canvas : engine::Canvas::canvasesOf(*game.scene)) engine::UiRenderer::build(*canvas, list);
+        for (engine::Canvas* canvas : engine::Canvas::canvasesOf(*game.scene))
+            engine::UiRenderer::build(*canvas, list);
         const auto t1 = Clock::now();
         renderer->renderFrame(*game.scene, &list);
         window->swap();
@@ -57,10 +60,11 @@ int main() {
         cpu.push_back(ms(t0, t1));
         full.push_back(ms(t0, t2));
     }
-    std::printf("busy station, %d cars, %zu interface vertices\n", game.carsOnTheRoad(), list.vertices.size());
+    std::printf("busy station, %d cars, %zu interface vertices\n", game.carsOnTheRoad(),
+                list.vertices.size());
     std::printf("update + draw commands: median %.2f ms, 99th %.2f ms, worst %.2f ms (budget 16.7 ms)\n",
                 percentile(cpu, 0.5), percentile(cpu, 0.99), percentile(cpu, 1.0));
-    std::printf("whole frame with the GL renderer and the swap: median %.2f ms, 99th %.2f ms\n", percentile(full, 0.5),
-                percentile(full, 0.99));
+    std::printf("whole frame with the GL renderer and the swap: median %.2f ms, 99th %.2f ms\n",
+                percentile(full, 0.5), percentile(full, 0.99));
     return 0;
 }

@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-double since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+double since(Clock::time_point t) {
+    return std::chrono::duration<double>(Clock::now() - t).count();
+}
 
 void naiveSave(const fs::path& file, const std::string& text) {
     const fs::path tmp = file.string() + ".tmp";
@@ -37,7 +39,9 @@ void naiveSave(const fs::path& file, const std::string& text) {
 }
 
 // Changes a stored field of the model so that every round writes new text.
-void touch(int round) { GameController::stations[1]->researchCarList[0]->CurrentAttribute = round; }
+void touch(int round) {
+    GameController::stations[1]->researchCarList[0]->CurrentAttribute = round;
+}
 
 void compareSaves(const fs::path& dir) {
     auto store = engine::KeyValueStore::open(dir / "save.db");
@@ -120,10 +124,11 @@ int main() {
     onDisk->flush();
     engine::KeyValueStore memory;
     const PlayStats mem = play(memory);
-    std::printf("ten minutes of play, saving to disk: longest frame %.2f ms, of it save work %.3f ms; "
-                "longest hand-over to the writer %.3f ms; %ld saves, %.1f ms in all\n",
-                disk.longestFrame * 1e3, disk.saveInLongest * 1e3, disk.longestHandOver * 1e3, disk.saves,
-                disk.totalSave * 1e3);
+    std::printf(
+        "ten minutes of play, saving to disk: longest frame %.2f ms, of it save work %.3f ms; "
+        "longest hand-over to the writer %.3f ms; %ld saves, %.1f ms in all\n",
+        disk.longestFrame * 1e3, disk.saveInLongest * 1e3, disk.longestHandOver * 1e3, disk.saves,
+        disk.totalSave * 1e3);
     std::printf("the same run on a store in memory: longest frame %.2f ms, of it save work %.3f ms\n",
                 mem.longestFrame * 1e3, mem.saveInLongest * 1e3);
     onDisk.reset();

@@ -22,14 +22,15 @@ int main(int argc, char** argv) {
             if (h == 1) firstHourKiB = kib;
             maxKiB = std::max(maxKiB, kib);
             worstStuck = std::max(worstStuck, game.stuckCars());
-            std::printf("hour %2d: level %d, station %d, %d cars on the road, %d stuck, resident %ld KiB\n", h,
-                        GameController::gameLevel, GameController::stationIndex, game.carsOnTheRoad(), game.stuckCars(),
-                        kib);
+            std::printf("hour %2d: level %d, station %d, %d cars on the road, %d stuck, resident %ld KiB\n",
+                        h, GameController::gameLevel, GameController::stationIndex, game.carsOnTheRoad(),
+                        game.stuckCars(), kib);
             std::fflush(stdout);
         }
     }
     std::printf("resident memory after hour 1: %ld KiB, at most %ld KiB (+%.1f%%); stuck cars at most %d\n",
-                firstHourKiB, maxKiB, 100.0 * static_cast<double>(maxKiB - firstHourKiB) / static_cast<double>(firstHourKiB),
+                firstHourKiB, maxKiB,
+                100.0 * static_cast<double>(maxKiB - firstHourKiB) / static_cast<double>(firstHourKiB),
                 worstStuck);
     store.reset();
     std::filesystem::remove_all(dir);

@@ -12,12 +12,14 @@ DateTime Clock::systemNow() {
     const std::time_t secs = tv.tv_sec;
     std::tm local{};
     localtime_r(&secs, &local);
-    return DateTime::fromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                               local.tm_sec) +
+    return DateTime::fromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                               local.tm_min, local.tm_sec) +
            TimeSpan(static_cast<std::int64_t>(tv.tv_usec) * 10);
 }
 
-DateTime Clock::now() { return manual_ ? manualStart_.addSeconds(manualSeconds_) : systemNow(); }
+DateTime Clock::now() {
+    return manual_ ? manualStart_.addSeconds(manualSeconds_) : systemNow();
+}
 
 void Clock::setManual(DateTime start) {
     manual_ = true;
@@ -29,6 +31,8 @@ void Clock::advance(double seconds) {
     if (manual_) manualSeconds_ += seconds;
 }
 
-void Clock::useSystem() { manual_ = false; }
+void Clock::useSystem() {
+    manual_ = false;
+}
 
 }  // namespace engine

@@ -25,7 +25,9 @@ TimeSpan TimeSpan::fromSeconds(double seconds) {
     return TimeSpan(static_cast<std::int64_t>(std::llround(seconds * TicksPerSecond)));
 }
 
-bool DateTime::isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DateTime::daysInMonth(int year, int month) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -33,10 +35,12 @@ int DateTime::daysInMonth(int year, int month) {
     return days[(month - 1) % 12];
 }
 
-DateTime DateTime::fromParts(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+DateTime DateTime::fromParts(int year, int month, int day, int hour, int minute, int second,
+                             int millisecond) {
     const std::int64_t days = daysFromCivil(year, month, day);
     const std::int64_t secs = std::int64_t{hour} * 3600 + minute * 60 + second;
-    return DateTime(days * TicksPerDay + secs * TimeSpan::TicksPerSecond + std::int64_t{millisecond} * 10'000);
+    return DateTime(days * TicksPerDay + secs * TimeSpan::TicksPerSecond +
+                    std::int64_t{millisecond} * 10'000);
 }
 
 DateTime::Civil DateTime::civil() const {
@@ -52,14 +56,30 @@ DateTime::Civil DateTime::civil() const {
     return {y + (m <= 2), m, d};
 }
 
-int DateTime::year() const { return civil().year; }
-int DateTime::month() const { return civil().month; }
-int DateTime::day() const { return civil().day; }
-int DateTime::hour() const { return static_cast<int>(ticks_ % TicksPerDay / (3600 * TimeSpan::TicksPerSecond)); }
-int DateTime::minute() const { return static_cast<int>(ticks_ / (60 * TimeSpan::TicksPerSecond) % 60); }
-int DateTime::second() const { return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60); }
-int DateTime::millisecond() const { return static_cast<int>(ticks_ / 10'000 % 1000); }
-DateTime DateTime::date() const { return DateTime(ticks_ - ticks_ % TicksPerDay); }
+int DateTime::year() const {
+    return civil().year;
+}
+int DateTime::month() const {
+    return civil().month;
+}
+int DateTime::day() const {
+    return civil().day;
+}
+int DateTime::hour() const {
+    return static_cast<int>(ticks_ % TicksPerDay / (3600 * TimeSpan::TicksPerSecond));
+}
+int DateTime::minute() const {
+    return static_cast<int>(ticks_ / (60 * TimeSpan::TicksPerSecond) % 60);
+}
+int DateTime::second() const {
+    return static_cast<int>(ticks_ / TimeSpan::TicksPerSecond % 60);
+}
+int DateTime::millisecond() const {
+    return static_cast<int>(ticks_ / 10'000 % 1000);
+}
+DateTime DateTime::date() const {
+    return DateTime(ticks_ - ticks_ % TicksPerDay);
+}
 
 std::string DateTime::format(std::string_view pattern) const {
     const Civil c = civil();
@@ -99,7 +119,8 @@ std::optional<DateTime> DateTime::parse(std::string_view text) {
     auto number = [&](int maxDigits, int& value) {
         int digits = 0;
         value = 0;
-        while (pos < text.size() && digits < maxDigits && std::isdigit(static_cast<unsigned char>(text[pos]))) {
+        while (pos < text.size() && digits < maxDigits &&
+               std::isdigit(static_cast<unsigned char>(text[pos]))) {
             value = value * 10 + (text[pos++] - '0');
             ++digits;
         }
@@ -115,7 +136,8 @@ std::optional<DateTime> DateTime::parse(std::string_view text) {
 
     skipSpaces();
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
-    if (!number(4, y) || !expect("-/") || !number(2, mo) || !expect("-/") || !number(2, d)) return std::nullopt;
+    if (!number(4, y) || !expect("-/") || !number(2, mo) || !expect("-/") || !number(2, d))
+        return std::nullopt;
     if (pos < text.size() && (text[pos] == ' ' || text[pos] == 'T')) {
         ++pos;
         skipSpaces();

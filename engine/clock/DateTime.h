@@ -54,7 +54,9 @@ public:
     DateTime operator-(TimeSpan s) const { return DateTime(ticks_ - s.ticks()); }
     TimeSpan operator-(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
     DateTime addSeconds(double s) const { return *this + TimeSpan::fromSeconds(s); }
-    DateTime addDays(int d) const { return *this + TimeSpan(std::int64_t{d} * 86400 * TimeSpan::TicksPerSecond); }
+    DateTime addDays(int d) const {
+        return *this + TimeSpan(std::int64_t{d} * 86400 * TimeSpan::TicksPerSecond);
+    }
     constexpr auto operator<=>(const DateTime&) const = default;
 
     // Patterns: yyyy, MM, dd, HH, mm, ss; every other character is copied.

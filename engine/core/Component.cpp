@@ -7,11 +7,19 @@ namespace engine {
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
-Transform& Component::transform() const { return owner_->transform(); }
-Scene& Component::scene() const { return owner_->scene(); }
-const std::string& Component::name() const { return owner_->name(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Scene& Component::scene() const {
+    return owner_->scene();
+}
+const std::string& Component::name() const {
+    return owner_->name();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && awoken_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && awoken_ && owner_->activeInHierarchy();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -28,8 +36,12 @@ RoutineId Component::startRoutine(Routine routine) {
     if (!owner_->activeInHierarchy()) return 0;
     return scene().scheduler().startRoutine(this, std::move(routine));
 }
-void Component::stopRoutine(RoutineId id) { scene().scheduler().stopRoutine(id); }
-void Component::stopAllRoutines() { scene().scheduler().stopRoutines(this); }
+void Component::stopRoutine(RoutineId id) {
+    scene().scheduler().stopRoutine(id);
+}
+void Component::stopAllRoutines() {
+    scene().scheduler().stopRoutines(this);
+}
 
 TimerId Component::invoke(std::function<void()> fn, double delaySeconds) {
     return scene().scheduler().addTimer(this, std::move(fn), delaySeconds);
@@ -37,7 +49,11 @@ TimerId Component::invoke(std::function<void()> fn, double delaySeconds) {
 TimerId Component::invokeRepeating(std::function<void()> fn, double firstDelay, double interval) {
     return scene().scheduler().addTimer(this, std::move(fn), firstDelay, interval);
 }
-void Component::cancelInvoke(TimerId id) { scene().scheduler().cancelTimer(id); }
-void Component::cancelAllInvokes() { scene().scheduler().cancelTimers(this); }
+void Component::cancelInvoke(TimerId id) {
+    scene().scheduler().cancelTimer(id);
+}
+void Component::cancelAllInvokes() {
+    scene().scheduler().cancelTimers(this);
+}
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
     // Children first, then components, so components outlive the objects below them.
@@ -19,7 +20,9 @@ GameObject* GameObject::child(int index) const {
     return children_[static_cast<std::size_t>(index)].get();
 }
 
-GameObject* GameObject::createChild(std::string name) { return scene_->createObject(std::move(name), this); }
+GameObject* GameObject::createChild(std::string name) {
+    return scene_->createObject(std::move(name), this);
+}
 
 int GameObject::siblingIndex() const {
     const auto& list = parent_ ? parent_->children_ : scene_->roots_;

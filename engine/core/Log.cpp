@@ -20,10 +20,14 @@ LogState& state() {
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -32,7 +36,8 @@ void Log::write(LogLevel level, std::string_view message) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     if (level >= s.stderrLevel)
-        std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(message.size()),
+                     message.data());
     for (auto& [id, sink] : s.sinks) sink(level, message);
 }
 

@@ -22,13 +22,21 @@ public:
     static void setStderrLevel(LogLevel level);
 
     template <typename... A>
-    static void info(fmt::format_string<A...> f, A&&... a) { write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...)); }
+    static void info(fmt::format_string<A...> f, A&&... a) {
+        write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+    }
     template <typename... A>
-    static void warning(fmt::format_string<A...> f, A&&... a) { write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...)); }
+    static void warning(fmt::format_string<A...> f, A&&... a) {
+        write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...));
+    }
     template <typename... A>
-    static void error(fmt::format_string<A...> f, A&&... a) { write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...)); }
+    static void error(fmt::format_string<A...> f, A&&... a) {
+        write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+    }
     template <typename... A>
-    static void debug(fmt::format_string<A...> f, A&&... a) { write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...)); }
+    static void debug(fmt::format_string<A...> f, A&&... a) {
+        write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+    }
 };
 
 const char* logLevelName(LogLevel level);

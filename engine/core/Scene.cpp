@@ -60,7 +60,8 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
 GameObject* Scene::find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (const auto& r : roots_)
         if (r->name() == first) return rest.empty() ? r.get() : r->find(rest);
     // Not a root: the first object of that name anywhere, depth first.
@@ -101,8 +102,9 @@ std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& original, GameObj
     copy->transform_.copyLocal(original.transform_);
     for (const auto& c : original.components_) {
         auto cc = c->clone();
-        if (!cc) throw std::logic_error("component " + typeName(typeid(*c)) + " on template '" + original.name() +
-                                        "' cannot be cloned");
+        if (!cc)
+            throw std::logic_error("component " + typeName(typeid(*c)) + " on template '" + original.name() +
+                                   "' cannot be cloned");
         copy->attach(std::move(cc));
     }
     for (const auto& ch : original.children_) copy->children_.push_back(cloneTree(*ch, copy.get()));
@@ -151,8 +153,9 @@ void Scene::onComponentAttached(Component& c) {
 }
 
 void Scene::awakenBatch(std::vector<Component*> batch) {
-    std::stable_sort(batch.begin(), batch.end(),
-                     [](const Component* a, const Component* b) { return a->executionOrder() < b->executionOrder(); });
+    std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+        return a->executionOrder() < b->executionOrder();
+    });
     ++awakeningDepth_;
     // Objects may be destroyed or deactivated by earlier hooks of the batch; check each time.
     std::vector<Ref<Component>> refs(batch.begin(), batch.end());
@@ -264,7 +267,9 @@ void Scene::runUpdates(bool late) {
     }
 }
 
-std::size_t Scene::updatingComponentCount() const { return updates_.size(); }
+std::size_t Scene::updatingComponentCount() const {
+    return updates_.size();
+}
 
 void Scene::stepSystems(FramePhase phase) {
     // A step may add a system (a canvas made by a callback installs its input); it joins next phase.
@@ -282,7 +287,9 @@ void Scene::reportFailure(const char* where, const Component* c, const char* wha
         Log::error("{} failed: {}", where, what);
 }
 
-void Scene::guarded(const char* where, const Component* c, const std::function<void()>& fn) { guard(where, c, fn); }
+void Scene::guarded(const char* where, const Component* c, const std::function<void()>& fn) {
+    guard(where, c, fn);
+}
 
 void Scene::frame(float deltaSeconds) {
     Time::advance(deltaSeconds);
@@ -318,7 +325,8 @@ void Scene::destroyNow(GameObject& object) {
         if (c->awoken_) guard("onDestroy", c, [c] { c->onDestroy(); });
         scheduler_->removeOwner(c);
     }
-    std::erase_if(pendingStarts_, [&](Component* c) { return std::find(comps.begin(), comps.end(), c) != comps.end(); });
+    std::erase_if(pendingStarts_,
+                  [&](Component* c) { return std::find(comps.begin(), comps.end(), c) != comps.end(); });
     auto owned = detach(object);
     owned.reset();
 }

@@ -70,7 +70,9 @@ const glm::mat4& Transform::worldToLocal() const {
     return inverse_;
 }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+glm::vec3 Transform::position() const {
+    return glm::vec3(localToWorld()[3]);
+}
 
 glm::quat Transform::rotation() const {
     if (rotationDirty_) {
@@ -104,6 +106,8 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::transformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 Transform::transformDirection(const glm::vec3& local) const {
+    return rotation() * local;
+}
 
 }  // namespace engine

@@ -7,7 +7,9 @@ void Input::beginFrame() {
     keysDown_.clear();
 }
 
-void Input::pointerMoved(glm::vec2 position) { pointer_ = position; }
+void Input::pointerMoved(glm::vec2 position) {
+    pointer_ = position;
+}
 
 void Input::pointerPressed(glm::vec2 position) {
     pointer_ = position;
@@ -28,7 +30,9 @@ void Input::keyPressed(std::int32_t code) {
     if (keysHeld_.insert(code).second) keysDown_.insert(code);
 }
 
-void Input::keyReleased(std::int32_t code) { keysHeld_.erase(code); }
+void Input::keyReleased(std::int32_t code) {
+    keysHeld_.erase(code);
+}
 
 void Input::reset() {
     pointer_ = glm::vec2(0.0f);

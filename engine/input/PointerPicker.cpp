@@ -17,7 +17,8 @@ GameObject* receiverOf(Collider& c) {
         return false;
     };
     if (takes(c.gameObject())) return &c.gameObject();
-    if (Rigidbody* body = c.attachedRigidbody(); body && takes(body->gameObject())) return &body->gameObject();
+    if (Rigidbody* body = c.attachedRigidbody(); body && takes(body->gameObject()))
+        return &body->gameObject();
     return nullptr;
 }
 

@@ -34,19 +34,32 @@ DeviceLanguage Device::parseLanguage(const std::string& raw) {
 
 const char* Device::languageCode(DeviceLanguage language) {
     switch (language) {
-        case DeviceLanguage::English: return "en";
-        case DeviceLanguage::Chinese: return "zh";
-        case DeviceLanguage::ChineseSimplified: return "zh-Hans";
-        case DeviceLanguage::ChineseTraditional: return "zh-Hant";
-        case DeviceLanguage::Japanese: return "ja";
-        case DeviceLanguage::Korean: return "ko";
-        case DeviceLanguage::Portuguese: return "pt";
-        case DeviceLanguage::Spanish: return "es";
-        case DeviceLanguage::Thai: return "th";
-        case DeviceLanguage::Vietnamese: return "vi";
-        case DeviceLanguage::German: return "de";
-        case DeviceLanguage::French: return "fr";
-        case DeviceLanguage::Other: return "other";
+        case DeviceLanguage::English:
+            return "en";
+        case DeviceLanguage::Chinese:
+            return "zh";
+        case DeviceLanguage::ChineseSimplified:
+            return "zh-Hans";
+        case DeviceLanguage::ChineseTraditional:
+            return "zh-Hant";
+        case DeviceLanguage::Japanese:
+            return "ja";
+        case DeviceLanguage::Korean:
+            return "ko";
+        case DeviceLanguage::Portuguese:
+            return "pt";
+        case DeviceLanguage::Spanish:
+            return "es";
+        case DeviceLanguage::Thai:
+            return "th";
+        case DeviceLanguage::Vietnamese:
+            return "vi";
+        case DeviceLanguage::German:
+            return "de";
+        case DeviceLanguage::French:
+            return "fr";
+        case DeviceLanguage::Other:
+            return "other";
     }
     return "other";
 }
@@ -65,6 +78,8 @@ void Device::setLanguageOverride(DeviceLanguage language) {
     override_ = language;
 }
 
-void Device::clearLanguageOverride() { overridden_ = false; }
+void Device::clearLanguageOverride() {
+    overridden_ = false;
+}
 
 }  // namespace engine

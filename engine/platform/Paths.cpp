@@ -23,14 +23,17 @@ fs::path Paths::dataDir() {
     return dir;
 }
 
-void Paths::setDataDir(const fs::path& dir) { dataOverride_ = dir; }
+void Paths::setDataDir(const fs::path& dir) {
+    dataOverride_ = dir;
+}
 
 fs::path Paths::resourceDir() {
     if (!resourceOverride_.empty()) return resourceOverride_;
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
+             dir = dir.parent_path()) {
             if (fs::exists(dir / "resources/Xml", ec)) return dir / "resources";
         }
     }
@@ -41,6 +44,8 @@ fs::path Paths::resourceDir() {
 #endif
 }
 
-void Paths::setResourceDir(const fs::path& dir) { resourceOverride_ = dir; }
+void Paths::setResourceDir(const fs::path& dir) {
+    resourceOverride_ = dir;
+}
 
 }  // namespace engine

@@ -32,14 +32,15 @@ std::unique_ptr<Window> Window::create(const Options& options, std::string* erro
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
 
     auto w = std::unique_ptr<Window>(new Window());
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!w->window_) {
         // Some drivers refuse multisampling: try once without it.
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+        w->window_ =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     }
     if (!w->window_) {
         if (error) *error = SDL_GetError();
@@ -71,11 +72,17 @@ Window::~Window() {
 bool Window::pollEvents() {
     bool open = true;
     SDL_Event e;
-    auto toScreen = [this](int x, int y) { return glm::vec2(static_cast<float>(x), static_cast<float>(height_ - y)); };
+    auto toScreen = [this](int x, int y) {
+        return glm::vec2(static_cast<float>(x), static_cast<float>(height_ - y));
+    };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
-            case SDL_MOUSEMOTION: Input::pointerMoved(toScreen(e.motion.x, e.motion.y)); break;
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_MOUSEMOTION:
+                Input::pointerMoved(toScreen(e.motion.x, e.motion.y));
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
                     Input::pointerPressed(toScreen(e.button.x, e.button.y));
@@ -104,12 +111,15 @@ bool Window::pollEvents() {
                     Screen::setSize(width_, height_);
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return open;
 }
 
-void Window::swap() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
+void Window::swap() {
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+}
 
 }  // namespace engine

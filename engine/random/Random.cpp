@@ -8,7 +8,9 @@ std::uint64_t splitmix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-std::uint32_t rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 }  // namespace
 
 void Random::setSeed(std::uint64_t seed) {
@@ -36,7 +38,8 @@ std::uint32_t Random::nextU32() {
 
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    const std::uint32_t span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const std::uint32_t span =
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     // Lemire's unbiased bounded draw.
     std::uint64_t m = static_cast<std::uint64_t>(nextU32()) * span;
     std::uint32_t low = static_cast<std::uint32_t>(m);
@@ -50,7 +53,9 @@ int Random::range(int minInclusive, int maxExclusive) {
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(m >> 32));
 }
 
-float Random::value() { return static_cast<float>(nextU32() >> 8) / static_cast<float>(0xFFFFFF); }
+float Random::value() {
+    return static_cast<float>(nextU32() >> 8) / static_cast<float>(0xFFFFFF);
+}
 
 float Random::range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();

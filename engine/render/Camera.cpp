@@ -16,10 +16,16 @@ std::vector<Camera*>& registry() {
 }
 }  // namespace
 
-const std::vector<Camera*>& Camera::all() { return registry(); }
+const std::vector<Camera*>& Camera::all() {
+    return registry();
+}
 
-void Camera::onEnable() { registry().push_back(this); }
-void Camera::onDisable() { std::erase(registry(), this); }
+void Camera::onEnable() {
+    registry().push_back(this);
+}
+void Camera::onDisable() {
+    std::erase(registry(), this);
+}
 
 Camera* Camera::main() {
     for (Camera* c : registry())

@@ -30,8 +30,8 @@ public:
     // The first camera drawing into a target clears it with this; later ones draw over its
     // picture, clearing depth only (overlays).
     glm::vec4 clearColor{0.55f, 0.78f, 0.95f, 1.0f};
-    int depth = 0;                    // cameras draw in increasing depth
-    RenderTarget* target = nullptr;   // nullptr: the screen
+    int depth = 0;                   // cameras draw in increasing depth
+    RenderTarget* target = nullptr;  // nullptr: the screen
 
     // The camera tagged "MainCamera" that is active, else the first active camera.
     static Camera* main();

@@ -13,8 +13,8 @@ class Image;
 
 struct Vertex2D {
     glm::vec2 position;
-    glm::vec2 uv;      // 0..1 across the texture, v = 0 at the top row of the image
-    glm::vec4 color;   // multiplies the texel; straight (not premultiplied) alpha
+    glm::vec2 uv;     // 0..1 across the texture, v = 0 at the top row of the image
+    glm::vec4 color;  // multiplies the texel; straight (not premultiplied) alpha
 };
 
 struct ClipRect {
@@ -42,11 +42,11 @@ struct DrawList2D {
     }
     // Appends a quad (corners counter-clockwise from bottom-left), merging with the previous
     // command when texture and clip match.
-    void addQuad(const Image* texture, const glm::vec2 corners[4], const glm::vec2 uvs[4], const glm::vec4& color,
-                 const ClipRect* clip = nullptr);
+    void addQuad(const Image* texture, const glm::vec2 corners[4], const glm::vec2 uvs[4],
+                 const glm::vec4& color, const ClipRect* clip = nullptr);
     // Appends triangles of already transformed vertices.
-    void addTriangles(const Image* texture, const std::vector<Vertex2D>& verts, const std::vector<std::uint32_t>& idx,
-                      const ClipRect* clip = nullptr);
+    void addTriangles(const Image* texture, const std::vector<Vertex2D>& verts,
+                      const std::vector<std::uint32_t>& idx, const ClipRect* clip = nullptr);
 };
 
 }  // namespace engine

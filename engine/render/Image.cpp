@@ -14,7 +14,9 @@ std::uint64_t Image::freshVersion() {
     return ++counter;
 }
 
-Image::Image(int width, int height) { resize(width, height); }
+Image::Image(int width, int height) {
+    resize(width, height);
+}
 
 void Image::resize(int width, int height) {
     width_ = std::max(0, width);
@@ -25,13 +27,17 @@ void Image::resize(int width, int height) {
 
 glm::u8vec4 Image::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return glm::u8vec4(0);
-    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
+    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                      static_cast<std::size_t>(x)) *
+                                     4];
     return {p[0], p[1], p[2], p[3]};
 }
 
 void Image::setPixel(int x, int y, glm::u8vec4 rgba) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
+    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                static_cast<std::size_t>(x)) *
+                               4];
     p[0] = rgba.r;
     p[1] = rgba.g;
     p[2] = rgba.b;

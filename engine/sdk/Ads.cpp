@@ -16,8 +16,10 @@ void Ads::load(Kind kind) {
 
 bool Ads::ready(Kind kind) {
     switch (availability_) {
-        case Availability::Always: return true;
-        case Availability::Never: return false;
+        case Availability::Always:
+            return true;
+        case Availability::Never:
+            return false;
         case Availability::AfterLoadDelay: {
             const double slot = kind == Kind::Rewarded ? rewardedLoad_ : interstitialLoad_;
             return slot == 0.0;

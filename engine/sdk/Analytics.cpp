@@ -31,7 +31,8 @@ std::string Analytics::toJson(const std::string& name, const std::vector<Analyti
 
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
 
-void JsonLinesAnalytics::logEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+void JsonLinesAnalytics::logEvent(const std::string& name,
+                                  const std::vector<AnalyticsParameter>& parameters) {
     std::ofstream out(file_, std::ios::app);
     if (out) out << Analytics::toJson(name, parameters) << '\n';
 }

@@ -8,8 +8,8 @@ void Attribution::init(const std::string& developerKey, const std::string& callb
     developerKey_ = developerKey;
     started_ = !developerKey.empty();
     // The key itself stays out of the log.
-    Log::info("install attribution {} for {} (callbacks to {})", started_ ? "started" : "not started: no key", appId_,
-              callbackObject);
+    Log::info("install attribution {} for {} (callbacks to {})", started_ ? "started" : "not started: no key",
+              appId_, callbackObject);
 }
 
 void Attribution::richEvent(const std::string& name, const std::map<std::string, std::string>&) {

@@ -31,9 +31,9 @@ struct StoredValue {
 };
 
 struct StoreOpenReport {
-    bool movedAside = false;         // the old file could not be used and was renamed
-    std::filesystem::path movedTo;   // where it went
-    std::string reason;              // why, for the log
+    bool movedAside = false;        // the old file could not be used and was renamed
+    std::filesystem::path movedTo;  // where it went
+    std::string reason;             // why, for the log
 };
 
 class KeyValueStore {

@@ -17,9 +17,13 @@ public:
     static KeyValueStore& store();
 
     static bool hasKey(std::string_view key) { return store().has(key); }
-    static std::int32_t getInt(std::string_view key, std::int32_t def = 0) { return store().getInt(key, def); }
+    static std::int32_t getInt(std::string_view key, std::int32_t def = 0) {
+        return store().getInt(key, def);
+    }
     static float getFloat(std::string_view key, float def = 0.0f) { return store().getFloat(key, def); }
-    static std::string getString(std::string_view key, std::string_view def = {}) { return store().getText(key, def); }
+    static std::string getString(std::string_view key, std::string_view def = {}) {
+        return store().getText(key, def);
+    }
     static void setInt(std::string_view key, std::int32_t v) { store().setInt(key, v); }
     static void setFloat(std::string_view key, float v) { store().setFloat(key, v); }
     static void setString(std::string_view key, std::string_view v) { store().setText(key, v); }

@@ -58,9 +58,9 @@ bool Scheduler::routineRunning(RoutineId id) const {
 }
 
 std::size_t Scheduler::routineCount(const void* owner) const {
-    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [owner](const Running& r) {
-        return r.owner == owner && !r.stopped;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(),
+                      [owner](const Running& r) { return r.owner == owner && !r.stopped; }));
 }
 
 void Scheduler::removeOwner(const void* owner) {
@@ -71,11 +71,18 @@ void Scheduler::removeOwner(const void* owner) {
 void Scheduler::arm(Running& r) {
     const WaitRequest& w = r.handle.promise().wait;
     switch (w.kind) {
-        case WaitKind::Seconds: r.due = Time::time() + w.seconds; break;
-        case WaitKind::UnscaledSeconds: r.due = Time::unscaledTime() + w.seconds; break;
-        case WaitKind::NextFrame: r.frameReady = ticks_ + 1; break;
+        case WaitKind::Seconds:
+            r.due = Time::time() + w.seconds;
+            break;
+        case WaitKind::UnscaledSeconds:
+            r.due = Time::unscaledTime() + w.seconds;
+            break;
+        case WaitKind::NextFrame:
+            r.frameReady = ticks_ + 1;
+            break;
         case WaitKind::EndOfFrame:
-        case WaitKind::None: break;
+        case WaitKind::None:
+            break;
     }
 }
 
@@ -110,7 +117,8 @@ void Scheduler::resume(Running& r) {
 
 void Scheduler::collect() {
     if (resuming_ > 0) return;
-    auto dead = std::stable_partition(routines_.begin(), routines_.end(), [](const Running& r) { return !r.stopped; });
+    auto dead = std::stable_partition(routines_.begin(), routines_.end(),
+                                      [](const Running& r) { return !r.stopped; });
     std::vector<Routine::Handle> toDestroy;
     for (auto it = dead; it != routines_.end(); ++it) toDestroy.push_back(it->handle);
     routines_.erase(dead, routines_.end());
@@ -154,16 +162,26 @@ void Scheduler::tick() {
         const WaitRequest& w = r.handle.promise().wait;
         bool due = false;
         switch (w.kind) {
-            case WaitKind::Seconds: due = scaledNow + 1e-9 >= r.due; break;
-            case WaitKind::UnscaledSeconds: due = unscaledNow + 1e-9 >= r.due; break;
-            case WaitKind::NextFrame: due = ticks_ >= r.frameReady; break;
-            case WaitKind::None: due = true; break;
-            case WaitKind::EndOfFrame: break;
+            case WaitKind::Seconds:
+                due = scaledNow + 1e-9 >= r.due;
+                break;
+            case WaitKind::UnscaledSeconds:
+                due = unscaledNow + 1e-9 >= r.due;
+                break;
+            case WaitKind::NextFrame:
+                due = ticks_ >= r.frameReady;
+                break;
+            case WaitKind::None:
+                due = true;
+                break;
+            case WaitKind::EndOfFrame:
+                break;
         }
         if (due) ready.push_back(r.id);
     }
     for (RoutineId id : ready) {
-        auto it = std::find_if(routines_.begin(), routines_.end(), [id](const Running& x) { return x.id == id; });
+        auto it =
+            std::find_if(routines_.begin(), routines_.end(), [id](const Running& x) { return x.id == id; });
         if (it != routines_.end() && !it->stopped) resume(*it);
     }
 }
@@ -173,7 +191,8 @@ void Scheduler::tickEndOfFrame() {
     for (const auto& r : routines_)
         if (!r.stopped && r.handle.promise().wait.kind == WaitKind::EndOfFrame) ready.push_back(r.id);
     for (RoutineId id : ready) {
-        auto it = std::find_if(routines_.begin(), routines_.end(), [id](const Running& x) { return x.id == id; });
+        auto it =
+            std::find_if(routines_.begin(), routines_.end(), [id](const Running& x) { return x.id == id; });
         if (it != routines_.end() && !it->stopped) resume(*it);
     }
 }

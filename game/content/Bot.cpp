@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/time/Time.h"
-#include "game/model/GameFlow.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
+#include "game/model/GameFlow.h"
 #include "game/model/ModelCallbacks.h"
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
@@ -54,7 +54,8 @@ void Bot::LevelUpWhenFull() {
 void Bot::EnterNewStation() {
     auto* gc = GameController::_instance;
     if (!gc) return;
-    for (int i = static_cast<int>(GameController::stations.size()) - 1; i > GameController::stationIndex; --i) {
+    for (int i = static_cast<int>(GameController::stations.size()) - 1; i > GameController::stationIndex;
+         --i) {
         StationClass& s = *GameController::stations[static_cast<std::size_t>(i)];
         if (!s.unlock && s.canunlock()) {
             gc->ChangeStation(i);
@@ -100,14 +101,18 @@ bool Bot::BuyCheapestUpgrade(StationClass& station) {
         objectsid = o;
         ObjectsClass& obj = station.object(o);
         if (!obj.unlock) continue;
-        consider(obj.speedLevel < ObjectsClass::MaxSpeed, obj.SpeedLevelUpCost(), [&obj] { obj.SpeedLevelUp(); });
-        consider(obj.priceLevel < ObjectsClass::MaxPrice, obj.PriceLevelUpCost(), [&obj] { obj.PriceLevelUp(); });
-        consider(obj.sceneLevel < ObjectsClass::MaxScene, obj.SceneLevelUpCost(), [&obj] { obj.SceneLevelUp(); });
+        consider(obj.speedLevel < ObjectsClass::MaxSpeed, obj.SpeedLevelUpCost(),
+                 [&obj] { obj.SpeedLevelUp(); });
+        consider(obj.priceLevel < ObjectsClass::MaxPrice, obj.PriceLevelUpCost(),
+                 [&obj] { obj.PriceLevelUp(); });
+        consider(obj.sceneLevel < ObjectsClass::MaxScene, obj.SceneLevelUpCost(),
+                 [&obj] { obj.SceneLevelUp(); });
         consider(obj.carFrequencyLevel < ObjectsClass::MaxFrequency, obj.FrequencyLevelUpCost(),
                  [&obj] { obj.FrequencyLevelUp(); });
         // Line capacity only helps once the queue is full: it is weighed at three times its price.
-        consider(obj.lineCapacityLevel < ObjectsClass::MaxLineCapacity, obj.LineCapacityLevelUpCost(),
-                 [&obj] { obj.LineCapLevelUp(); }, 3);
+        consider(
+            obj.lineCapacityLevel < ObjectsClass::MaxLineCapacity, obj.LineCapacityLevelUpCost(),
+            [&obj] { obj.LineCapLevelUp(); }, 3);
         if (obj.ticketLevel > 0 && obj.ticketLevel < ObjectsClass::MaxTicket) {
             ObjectsClass copy = obj;  // pricing a ticket level must not change the object
             consider(true, copy.TicketLevelUpCost(), [&obj] { obj.TicketLevelUp(); });
@@ -118,7 +123,8 @@ bool Bot::BuyCheapestUpgrade(StationClass& station) {
     if (casino.unlock) {
         consider(casino.sceneLevel < ObjectsClass::MaxCasinoScene, casino.SceneLevelUpCost(),
                  [&casino] { casino.SceneLevelUp(); });
-        consider(casino.speedLevel < ObjectsClass::MaxSpeed, casino.SpeedLevelUpCost(), [&casino] { casino.SpeedLevelUp(); });
+        consider(casino.speedLevel < ObjectsClass::MaxSpeed, casino.SpeedLevelUpCost(),
+                 [&casino] { casino.SpeedLevelUp(); });
         consider(casino.carFrequencyLevel < ObjectsClass::MaxFrequency, casino.FrequencyLevelUpCost(),
                  [&casino] { casino.FrequencyLevelUp(); });
     }

@@ -47,9 +47,9 @@ const CarLook ItemLooks[] = {
     look(CarShape::Sports, 0x2ECC71, 0x111111),    look(CarShape::Suv, 0xD35400, 0xFFFFFF),
     look(CarShape::Limousine, 0x222222, 0xC0C0C0), look(CarShape::Truck, 0x16A085, 0xF1C40F)};
 const CarLook CoinLooks[] = {
-    look(CarShape::Sports, 0xFFC300, 0x111111),    look(CarShape::Limousine, 0xFFFFFF, 0xD4AF37),
-    look(CarShape::Sports, 0x8E44AD, 0xFFFFFF),    look(CarShape::Suv, 0xB03A2E, 0xD4AF37),
-    look(CarShape::Sports, 0x00CED1, 0x111111),    look(CarShape::Limousine, 0x1C2833, 0xD4AF37)};
+    look(CarShape::Sports, 0xFFC300, 0x111111), look(CarShape::Limousine, 0xFFFFFF, 0xD4AF37),
+    look(CarShape::Sports, 0x8E44AD, 0xFFFFFF), look(CarShape::Suv, 0xB03A2E, 0xD4AF37),
+    look(CarShape::Sports, 0x00CED1, 0x111111), look(CarShape::Limousine, 0x1C2833, 0xD4AF37)};
 const CarLook ResearchLooks[] = {
     look(CarShape::Sports, 0xFF4081, 0x212121), look(CarShape::Sports, 0x00E676, 0x212121),
     look(CarShape::Limousine, 0x6200EA, 0xFFD740), look(CarShape::Truck, 0xFF6D00, 0x263238),
@@ -137,11 +137,20 @@ GameObject* buildCar(GameObject& templates, const std::string& name, const CarLo
     art::CarBody(*render, look);
 
     switch (look.badge) {
-        case CarBadge::Vip: behaviour->vip = true; break;
-        case CarBadge::BoostEarning: behaviour->buffState = BuffState::Earning; break;
-        case CarBadge::BoostExp: behaviour->buffState = BuffState::Exp; break;
-        case CarBadge::BoostSpeed: behaviour->buffState = BuffState::Speed; break;
-        default: break;
+        case CarBadge::Vip:
+            behaviour->vip = true;
+            break;
+        case CarBadge::BoostEarning:
+            behaviour->buffState = BuffState::Earning;
+            break;
+        case CarBadge::BoostExp:
+            behaviour->buffState = BuffState::Exp;
+            break;
+        case CarBadge::BoostSpeed:
+            behaviour->buffState = BuffState::Speed;
+            break;
+        default:
+            break;
     }
     if (behaviour->buffState != BuffState::Vip) behaviour->buffeffectPath = "Render/Offer";
     return car;
@@ -150,7 +159,8 @@ GameObject* buildCar(GameObject& templates, const std::string& name, const CarLo
 template <std::size_t N>
 std::vector<GameObject*> family(GameObject& templates, const char* prefix, const CarLook (&looks)[N]) {
     std::vector<GameObject*> out;
-    for (std::size_t i = 0; i < N; ++i) out.push_back(buildCar(templates, prefix + std::to_string(i), looks[i]));
+    for (std::size_t i = 0; i < N; ++i)
+        out.push_back(buildCar(templates, prefix + std::to_string(i), looks[i]));
     return out;
 }
 }  // namespace

@@ -62,10 +62,14 @@ GameObject* buildEffect(GameObject& parent, const std::string& name, void (*look
 // One effect of a kind (0 sphere burst, 1 upgrade sparkle, 3 earning burst).
 GameObject* buildKind(GameObject& parent, int kind, const std::string& name) {
     switch (kind) {
-        case 0: return buildSphereBurst(parent, name);
-        case 1: return buildEffect(parent, name, art::SparkleEffect);
-        case 3: return buildEffect(parent, name, art::EarningEffect);
-        default: return nullptr;
+        case 0:
+            return buildSphereBurst(parent, name);
+        case 1:
+            return buildEffect(parent, name, art::SparkleEffect);
+        case 3:
+            return buildEffect(parent, name, art::EarningEffect);
+        default:
+            return nullptr;
     }
 }
 
@@ -78,7 +82,8 @@ void buildPools(GameObject& controllers, GameObject& templates) {
         pools->templateList.push_back(buildKind(templates, k, "Effect" + std::to_string(k)));
         GameObject* kind = poolNode->createChild("Kind" + std::to_string(k));
         for (int m = 0; m < members[k]; ++m)
-            if (GameObject* member = buildKind(*kind, k, "Effect" + std::to_string(m))) member->setActive(false);
+            if (GameObject* member = buildKind(*kind, k, "Effect" + std::to_string(m)))
+                member->setActive(false);
     }
 }
 }  // namespace

@@ -8,10 +8,10 @@
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
 #include "game/model/TutorialController.h"
-#include "game/ui/GameingPanel.h"
-#include "game/ui/UIManager.h"
 #include "game/services/AdDemoIOS.h"
 #include "game/services/AdsController.h"
+#include "game/ui/GameingPanel.h"
+#include "game/ui/UIManager.h"
 
 void GameEntry::awake() {
     GameEntryBase::awake();
@@ -46,11 +46,14 @@ void GameEntry::start() {
 }
 
 void GameEntry::OnApplicationQuit() {
-    GameController::AnalyticsLogEvent("app_exit",
-                                      {{"level_id", GameController::gameLevel},
-                                       {"coin_produce_all", PellKit::BigToString(CoinManager::level_produce)},
-                                       {"coin_consume_all", PellKit::BigToString(CoinManager::level_consume)}},
-                                      false);
+    GameController::AnalyticsLogEvent(
+        "app_exit",
+        {{"level_id", GameController::gameLevel},
+         {"coin_produce_all", PellKit::BigToString(CoinManager::level_produce)},
+         {"coin_consume_all", PellKit::BigToString(CoinManager::level_consume)}},
+        false);
 }
 
-void GameEntry::onDestroy() { engine::Application::removeQuitListener(quitListener_); }
+void GameEntry::onDestroy() {
+    engine::Application::removeQuitListener(quitListener_);
+}

@@ -2,22 +2,22 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/PointerPicker.h"
-#include "engine/ui/UiInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/UiInput.h"
 #include "game/content/CarTemplates.h"
 #include "game/content/ControllerContent.h"
 #include "game/content/GameEntry.h"
 #include "game/content/PortraitContent.h"
-#include "game/framework/GoManager.h"
-#include "game/scene/CarRenderCamera.h"
 #include "game/content/StationContent.h"
 #include "game/content/StationLayout.h"
 #include "game/content/ui/InterfaceContent.h"
-#include "game/model/GiftManager.h"
+#include "game/framework/GoManager.h"
 #include "game/model/GameTimer.h"
-#include "game/ui/UiWiring.h"
+#include "game/model/GiftManager.h"
+#include "game/scene/CarRenderCamera.h"
 #include "game/services/AdDemoIOS.h"
+#include "game/ui/UiWiring.h"
 
 using engine::GameObject;
 
@@ -65,8 +65,13 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
     buildLight(*game);
     BuildInterface(*game);
     CarRenderCamera* portraits = BuildPortraitStudio(*game, cars);
-    game->find("[Controllers]")->createChild("CameraRenderCarController")->addComponent<CameraRenderCarController>()->carrendercamera = portraits;
+    game->find("[Controllers]")
+        ->createChild("CameraRenderCarController")
+        ->addComponent<CameraRenderCarController>()
+        ->carrendercamera = portraits;
     scene.finishLoading();
 }
 
-void ResetGameStatics() { ResetInterfaceStatics(); }
+void ResetGameStatics() {
+    ResetInterfaceStatics();
+}

@@ -21,20 +21,20 @@ constexpr float BandZ[3] = {0.0f, 190.0f, 380.0f};
 
 // Entrance road, along +x at the band's z.
 constexpr float SpawnX = -520.0f;
-constexpr float ParkX = -100.0f;      // where a car waits for a bay (car centre)
+constexpr float ParkX = -100.0f;        // where a car waits for a bay (car centre)
 constexpr float EntranceEndX = -88.0f;  // the road goes a little past the parking place
 // The entrance trigger: where the car held behind a full line of four stands.
 constexpr float EnterX = ParkX - 4.0f * CarSpacing - 4.0f;
 
 // Lanes of the wash and the pumps.
-constexpr float LaneTurnX = -84.0f;     // the cars go up to their lane here
-constexpr float FirstLaneZ = 32.0f;     // above the entrance road
+constexpr float LaneTurnX = -84.0f;  // the cars go up to their lane here
+constexpr float FirstLaneZ = 32.0f;  // above the entrance road
 constexpr float LaneSpacing = 20.0f;
-constexpr float BayX = 0.0f;            // the bay's origin on its lane
+constexpr float BayX = 0.0f;             // the bay's origin on its lane
 constexpr float BayVolumeFrom = -40.0f;  // the service volume along the lane, bay-local x
 constexpr float BayVolumeTo = -4.0f;
-constexpr float PumpX = -20.0f;         // the pump point, bay-local x
-constexpr float LaneEndX = 60.0f;       // the bay path ends here; the exit path goes on
+constexpr float PumpX = -20.0f;    // the pump point, bay-local x
+constexpr float LaneEndX = 60.0f;  // the bay path ends here; the exit path goes on
 constexpr float ExitX = 560.0f;
 
 // The casino: one road with the stop in front of the building.
@@ -47,7 +47,9 @@ constexpr int WashLevels = 16;
 constexpr int PumpLevels = 16;
 constexpr int CasinoLevels = 10;
 
-inline float laneZ(int bay) { return FirstLaneZ + LaneSpacing * static_cast<float>(bay); }
+inline float laneZ(int bay) {
+    return FirstLaneZ + LaneSpacing * static_cast<float>(bay);
+}
 
 // The camera: the rig turns 45° about y so that its local x is the screen's right and its
 // local z the screen's up along the ground; the camera sits behind and above the rig.

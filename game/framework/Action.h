@@ -20,7 +20,9 @@ public:
         add(std::move(fn));
         return *this;
     }
-    void remove(int id) { std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; }); }
+    void remove(int id) {
+        std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+    }
     // Replaces every listener by this one (a plain assignment of the broadcast).
     void set(Fn fn) {
         listeners_.clear();

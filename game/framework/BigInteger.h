@@ -27,9 +27,18 @@ public:
     int Sign() const { return sgn(v_); }
     const mpz_class& raw() const { return v_; }
 
-    BigInteger& operator+=(const BigInteger& o) { v_ += o.v_; return *this; }
-    BigInteger& operator-=(const BigInteger& o) { v_ -= o.v_; return *this; }
-    BigInteger& operator*=(const BigInteger& o) { v_ *= o.v_; return *this; }
+    BigInteger& operator+=(const BigInteger& o) {
+        v_ += o.v_;
+        return *this;
+    }
+    BigInteger& operator-=(const BigInteger& o) {
+        v_ -= o.v_;
+        return *this;
+    }
+    BigInteger& operator*=(const BigInteger& o) {
+        v_ *= o.v_;
+        return *this;
+    }
     friend BigInteger operator+(BigInteger a, const BigInteger& b) { return a += b; }
     friend BigInteger operator-(BigInteger a, const BigInteger& b) { return a -= b; }
     friend BigInteger operator*(BigInteger a, const BigInteger& b) { return a *= b; }
@@ -49,7 +58,9 @@ public:
     friend bool operator==(const BigInteger& a, const BigInteger& b) { return cmp(a.v_, b.v_) == 0; }
     friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
         const int c = cmp(a.v_, b.v_);
-        return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+        return c < 0   ? std::strong_ordering::less
+               : c > 0 ? std::strong_ordering::greater
+                       : std::strong_ordering::equal;
     }
 
     static BigInteger Pow10(unsigned exponent);

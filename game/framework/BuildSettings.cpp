@@ -68,4 +68,6 @@ const BuildSettings& BuildSettings::Get() {
     return *cached();
 }
 
-void BuildSettings::Reload() { cached().reset(); }
+void BuildSettings::Reload() {
+    cached().reset();
+}

@@ -13,7 +13,8 @@ void DelayEventHandler::update() {
     }
 }
 
-engine::Component& DelayExtend::Delay(engine::Component& component, float seconds, std::function<void()> callback) {
+engine::Component& DelayExtend::Delay(engine::Component& component, float seconds,
+                                      std::function<void()> callback) {
     auto* handler = component.gameObject().getComponent<DelayEventHandler>();
     if (!handler) handler = component.gameObject().addComponent<DelayEventHandler>();
     handler->onTimerOver = std::move(callback);

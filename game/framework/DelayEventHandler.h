@@ -19,7 +19,8 @@ public:
 class DelayExtend {
 public:
     // Sets the object's one pending delay (adding the handler when the object has none).
-    static engine::Component& Delay(engine::Component& component, float seconds, std::function<void()> callback);
+    static engine::Component& Delay(engine::Component& component, float seconds,
+                                    std::function<void()> callback);
     // An independent delay: a routine on the component that waits (scaled time) and calls back.
     static void NewDelay(engine::Component& component, float seconds, std::function<void()> callback);
 };

@@ -32,11 +32,17 @@ template <typename T>
 struct EnumNames;
 
 template <>
-inline int StringExtend::ToT<int>(std::string_view text) { return ToInt(text); }
+inline int StringExtend::ToT<int>(std::string_view text) {
+    return ToInt(text);
+}
 template <>
-inline float StringExtend::ToT<float>(std::string_view text) { return ToFloat(text); }
+inline float StringExtend::ToT<float>(std::string_view text) {
+    return ToFloat(text);
+}
 template <>
-inline std::string StringExtend::ToT<std::string>(std::string_view text) { return std::string(text); }
+inline std::string StringExtend::ToT<std::string>(std::string_view text) {
+    return std::string(text);
+}
 template <>
 inline bool StringExtend::ToT<bool>(std::string_view text) {
     if (text == "true" || text == "True" || text == "1") return true;
@@ -55,7 +61,9 @@ T StringExtend::ToEnum(std::string_view text) {
 class ArrayExtend {
 public:
     template <typename T, std::size_t N>
-    static std::vector<T> ChangeToList(const T (&array)[N]) { return std::vector<T>(array, array + N); }
+    static std::vector<T> ChangeToList(const T (&array)[N]) {
+        return std::vector<T>(array, array + N);
+    }
     template <typename Container>
     static auto ChangeToList(const Container& array) {
         return std::vector<typename Container::value_type>(array.begin(), array.end());

@@ -62,4 +62,6 @@ void GameEntryBase::RegisterPersistentObject(const std::string& name, Persistent
     persistentFactories()[name] = std::move(factory);
 }
 
-void GameEntryBase::ResetStatics() { firstLoad = true; }
+void GameEntryBase::ResetStatics() {
+    firstLoad = true;
+}

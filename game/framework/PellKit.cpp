@@ -40,7 +40,8 @@ glm::vec2 PellKit::WorldToUgui(const glm::vec3& world) {
     return ScreenToUgui({s.x, s.y});
 }
 
-glm::vec3 PellKit::GetBezierPos(float t, const glm::vec3& start, const glm::vec3& center, const glm::vec3& end) {
+glm::vec3 PellKit::GetBezierPos(float t, const glm::vec3& start, const glm::vec3& center,
+                                const glm::vec3& end) {
     const float u = 1.0f - t;
     return u * u * start + 2.0f * t * u * center + t * t * end;
 }
@@ -54,9 +55,9 @@ int PellKit::GetCurrentIndex(int levelnumber, int levellength, int startindex) {
 }
 
 std::string PellKit::BigToString(const BigInteger& amount) {
-    static const std::array<const char*, 24> suffixes = {"",  "K",  "M",  "B",  "t",  "q",  "Q",  "S",
-                                                         "O", "n",  "d",  "U",  "D",  "T",  "Qt", "Qd",
-                                                         "Sd", "St", "N", "v",  "c",  "AM", "PM", "Af"};
+    static const std::array<const char*, 24> suffixes = {"",   "K",  "M", "B", "t", "q",  "Q",  "S",
+                                                         "O",  "n",  "d", "U", "D", "T",  "Qt", "Qd",
+                                                         "Sd", "St", "N", "v", "c", "AM", "PM", "Af"};
     // Amounts are never negative in play; a negative one is shown as its magnitude with a sign.
     const bool negative = amount.Sign() < 0;
     const std::string digits = ((negative ? -amount : amount) * BigInteger(1000)).ToString();

@@ -23,7 +23,8 @@ public:
     static glm::vec2 WorldToUgui(const glm::vec3& world);
     static glm::vec2 ScreenToUgui(const glm::vec2& screen);
 
-    static glm::vec3 GetBezierPos(float t, const glm::vec3& start, const glm::vec3& center, const glm::vec3& end);
+    static glm::vec3 GetBezierPos(float t, const glm::vec3& start, const glm::vec3& center,
+                                  const glm::vec3& end);
     // Index into a list of `levellength` entries for a 1-based level number; past the end it
     // cycles through the tail that starts at `startindex`.
     static int GetCurrentIndex(int levelnumber, int levellength, int startindex);

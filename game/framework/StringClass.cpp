@@ -14,22 +14,32 @@ using engine::DeviceLanguage;
 
 const std::string& StringClass::Get(int id) {
     auto it = stringDict.find(id);
-    if (it == stringDict.end()) throw std::out_of_range("string id " + std::to_string(id) + " is not in the table");
+    if (it == stringDict.end())
+        throw std::out_of_range("string id " + std::to_string(id) + " is not in the table");
     return it->second;
 }
 
 const char* StringClass::AttributeFor(DeviceLanguage language) {
     switch (language) {
         case DeviceLanguage::Chinese:
-        case DeviceLanguage::ChineseSimplified: return "jtext";
-        case DeviceLanguage::ChineseTraditional: return "ftext";
-        case DeviceLanguage::Japanese: return "rtext";
-        case DeviceLanguage::Korean: return "htext";
-        case DeviceLanguage::Portuguese: return "ptext";
-        case DeviceLanguage::Spanish: return "xtext";
-        case DeviceLanguage::Thai: return "ttext";
-        case DeviceLanguage::Vietnamese: return "ytext";
-        default: return "etext";
+        case DeviceLanguage::ChineseSimplified:
+            return "jtext";
+        case DeviceLanguage::ChineseTraditional:
+            return "ftext";
+        case DeviceLanguage::Japanese:
+            return "rtext";
+        case DeviceLanguage::Korean:
+            return "htext";
+        case DeviceLanguage::Portuguese:
+            return "ptext";
+        case DeviceLanguage::Spanish:
+            return "xtext";
+        case DeviceLanguage::Thai:
+            return "ttext";
+        case DeviceLanguage::Vietnamese:
+            return "ytext";
+        default:
+            return "etext";
     }
 }
 
@@ -56,7 +66,8 @@ bool StringClass::LoadXml(std::string_view xml, DeviceLanguage language) {
     const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     const pugi::xml_node root = doc.child("Strings");
     if (!parsed || !root) {
-        engine::Log::error("string table is not readable: {}", parsed ? "no Strings root" : parsed.description());
+        engine::Log::error("string table is not readable: {}",
+                           parsed ? "no Strings root" : parsed.description());
         return false;
     }
     const char* attribute = AttributeFor(language);

@@ -29,5 +29,5 @@ public:
 // Reading the string resource.
 class XmlExtend {
 public:
-    static std::filesystem::path ResourcePath(const std::string& path) ;
+    static std::filesystem::path ResourcePath(const std::string& path);
 };

@@ -8,7 +8,9 @@
 #include "game/framework/PellKit.h"
 
 namespace {
-int shownNumber(const engine::UiText& text) { return StringExtend::TryToInt(text.text()).value_or(0); }
+int shownNumber(const engine::UiText& text) {
+    return StringExtend::TryToInt(text.text()).value_or(0);
+}
 }  // namespace
 
 engine::UiText& TextExtend::TextChangeTween(engine::UiText& text, int value) {

@@ -44,6 +44,10 @@ bool BuffController::GetDoubleSpeedBuff() {
     return true;
 }
 
-void BuffController::GetVip() { callIf(ModelCallbacks::getVip); }
+void BuffController::GetVip() {
+    callIf(ModelCallbacks::getVip);
+}
 
-void BuffController::ResetStatics() { doubleEarningTimer = doubleExpTimer = doubleSpeedTimer = 0.0f; }
+void BuffController::ResetStatics() {
+    doubleEarningTimer = doubleExpTimer = doubleSpeedTimer = 0.0f;
+}

@@ -33,15 +33,18 @@ const StationClass* CarClass::ownerStation() const {
 
 int CarClass::UnLockAttribute() const {
     switch (state) {
-        case CarManagerState::Level: return index < 5 ? 3 * index - 1 : 5 * index - 10;
+        case CarManagerState::Level:
+            return index < 5 ? 3 * index - 1 : 5 * index - 10;
         case CarManagerState::ItemLevel: {
             const int q = index / 3, r = index % 3;
             return r == 0 ? 4 * q + 4 : mul(q + 7, q + 1);
         }
         case CarManagerState::Coin:
             return mul(mul(add(mul(200, index), 200), add(index, 300)), add(1, mul(5, stationIndex)));
-        case CarManagerState::ResearchLevel: return ResearchSeconds;
-        case CarManagerState::Daily: return 0;
+        case CarManagerState::ResearchLevel:
+            return ResearchSeconds;
+        case CarManagerState::Daily:
+            return 0;
     }
     return 0;
 }
@@ -51,9 +54,12 @@ int washLevel(const StationClass* station, ItemType type) {
     if (!station || station->objects.empty() || !station->objects[0]) return 0;
     const ObjectsClass& w = *station->objects[0];
     switch (type) {
-        case ItemType::CARWASH_UPGRADE: return w.sceneLevel;
-        case ItemType::CARWASH_SPEED: return w.speedLevel;
-        case ItemType::CARWASH_PRICE: return w.priceLevel;
+        case ItemType::CARWASH_UPGRADE:
+            return w.sceneLevel;
+        case ItemType::CARWASH_SPEED:
+            return w.speedLevel;
+        case ItemType::CARWASH_PRICE:
+            return w.priceLevel;
     }
     return 0;
 }
@@ -61,11 +67,16 @@ int washLevel(const StationClass* station, ItemType type) {
 
 bool CarClass::CanClaim() const {
     switch (state) {
-        case CarManagerState::Level: return GameController::gameLevel >= UnLockAttribute();
-        case CarManagerState::ItemLevel: return washLevel(ownerStation(), itemType) >= UnLockAttribute();
-        case CarManagerState::Coin: return CoinManager::coin() >= BigInteger(UnLockAttribute());
-        case CarManagerState::ResearchLevel: return CurrentAttribute <= 0;
-        case CarManagerState::Daily: return false;
+        case CarManagerState::Level:
+            return GameController::gameLevel >= UnLockAttribute();
+        case CarManagerState::ItemLevel:
+            return washLevel(ownerStation(), itemType) >= UnLockAttribute();
+        case CarManagerState::Coin:
+            return CoinManager::coin() >= BigInteger(UnLockAttribute());
+        case CarManagerState::ResearchLevel:
+            return CurrentAttribute <= 0;
+        case CarManagerState::Daily:
+            return false;
     }
     return false;
 }
@@ -74,13 +85,21 @@ float CarClass::FiilAmount() const {
     float f = 0.0f;
     const float need = static_cast<float>(UnLockAttribute());
     switch (state) {
-        case CarManagerState::Level: f = static_cast<float>(GameController::gameLevel) / need; break;
-        case CarManagerState::ItemLevel: f = static_cast<float>(washLevel(ownerStation(), itemType)) / need; break;
-        case CarManagerState::Coin: f = static_cast<float>(CoinManager::coin().ToDouble() / need); break;
+        case CarManagerState::Level:
+            f = static_cast<float>(GameController::gameLevel) / need;
+            break;
+        case CarManagerState::ItemLevel:
+            f = static_cast<float>(washLevel(ownerStation(), itemType)) / need;
+            break;
+        case CarManagerState::Coin:
+            f = static_cast<float>(CoinManager::coin().ToDouble() / need);
+            break;
         case CarManagerState::ResearchLevel:
             f = 1.0f - static_cast<float>(CurrentAttribute) / static_cast<float>(ResearchSeconds);
             break;
-        case CarManagerState::Daily: f = 0.0f; break;
+        case CarManagerState::Daily:
+            f = 0.0f;
+            break;
     }
     if (!(f >= 0.0f)) return 0.0f;  // also NaN
     return std::min(f, 1.0f);
@@ -130,7 +149,8 @@ std::string CarClass::ResearchTimerString() {
 }
 
 void CarClass::GetVideoTime() {
-    if (const auto start = researchStart()) researchTime = (*start - engine::TimeSpan::fromHours(2)).toDateTimeText();
+    if (const auto start = researchStart())
+        researchTime = (*start - engine::TimeSpan::fromHours(2)).toDateTimeText();
     ResearchTimerString();
 }
 
@@ -160,13 +180,20 @@ void CarClass::UnLock() {
 float CarClass::Earning() const {
     const float i = static_cast<float>(index);
     switch (state) {
-        case CarManagerState::Level: return 0.1f * i;
-        case CarManagerState::ItemLevel: return 0.1f * (i + 1.0f);
-        case CarManagerState::Coin: return 0.2f * (i + 1.0f);
-        case CarManagerState::ResearchLevel: return 0.25f * (i + 1.0f);
-        case CarManagerState::Daily: return 0.5f * (i + 1.0f);
+        case CarManagerState::Level:
+            return 0.1f * i;
+        case CarManagerState::ItemLevel:
+            return 0.1f * (i + 1.0f);
+        case CarManagerState::Coin:
+            return 0.2f * (i + 1.0f);
+        case CarManagerState::ResearchLevel:
+            return 0.25f * (i + 1.0f);
+        case CarManagerState::Daily:
+            return 0.5f * (i + 1.0f);
     }
     return 0.0f;
 }
 
-std::string CarClass::AddPercentageStr() const { return fmt::format("+{}%", 50 * id + 50); }
+std::string CarClass::AddPercentageStr() const {
+    return fmt::format("+{}%", 50 * id + 50);
+}

@@ -25,10 +25,13 @@ int CarManager::UnLockCarCount() {
 
 void CarManager::InitDailyCar() {
     dailycarList.clear();
-    for (int k = 0; k < 3; ++k) dailycarList.push_back(std::make_shared<CarClass>(k, CarManagerState::Daily, k, 0));
+    for (int k = 0; k < 3; ++k)
+        dailycarList.push_back(std::make_shared<CarClass>(k, CarManagerState::Daily, k, 0));
 }
 
-void CarManager::SaveCars() { Settings::setString("CarsJsonKey", SaveJson::WriteCars(dailycarList)); }
+void CarManager::SaveCars() {
+    Settings::setString("CarsJsonKey", SaveJson::WriteCars(dailycarList));
+}
 
 void CarManager::LoadCars() {
     auto cars = SaveJson::ReadCars(Settings::getString("CarsJsonKey"));
@@ -38,7 +41,9 @@ void CarManager::LoadCars() {
     }
     // Entries that cannot be read are made again; a short list is completed up to car 2.
     for (std::size_t k = 0; k < cars->size(); ++k)
-        if (!(*cars)[k]) (*cars)[k] = std::make_shared<CarClass>(static_cast<int>(k), CarManagerState::Daily, static_cast<int>(k), 0);
+        if (!(*cars)[k])
+            (*cars)[k] = std::make_shared<CarClass>(static_cast<int>(k), CarManagerState::Daily,
+                                                    static_cast<int>(k), 0);
     for (int k = static_cast<int>(cars->size()); k < 3; ++k)
         cars->push_back(std::make_shared<CarClass>(k, CarManagerState::Daily, k, 0));
     dailycarList = std::move(*cars);

@@ -45,7 +45,9 @@ const BigInteger& CoinManager::coin() {
     return _coin;
 }
 
-std::string CoinManager::CoinStr() { return PellKit::BigToString(coin()); }
+std::string CoinManager::CoinStr() {
+    return PellKit::BigToString(coin());
+}
 
 void CoinManager::setCoin(const BigInteger& value) {
     _coin = value;

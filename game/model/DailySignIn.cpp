@@ -16,7 +16,9 @@
 using engine::Settings;
 
 namespace {
-std::string dayKey(int i) { return "Day" + std::to_string(i); }
+std::string dayKey(int i) {
+    return "Day" + std::to_string(i);
+}
 }  // namespace
 
 DailyClass::DailyClass(int dayIndex) : index(dayIndex) {
@@ -25,12 +27,17 @@ DailyClass::DailyClass(int dayIndex) : index(dayIndex) {
         car = CarManager::dailycarList[static_cast<std::size_t>(c)];
 }
 
-int DailyClass::carid() const { return DailySignIn::dailyCarid[static_cast<std::size_t>(index)]; }
+int DailyClass::carid() const {
+    return DailySignIn::dailyCarid[static_cast<std::size_t>(index)];
+}
 
-BigInteger DailyClass::CoinReward() const { return GameController::LevelUPEarning() * BigInteger(index + 1); }
+BigInteger DailyClass::CoinReward() const {
+    return GameController::LevelUPEarning() * BigInteger(index + 1);
+}
 
 void DailySignIn::StoreTable() {
-    Settings::setString("DailyCarIdJsonKey", SaveJson::WriteInts(std::vector<int>(dailyCarid.begin(), dailyCarid.end())));
+    Settings::setString("DailyCarIdJsonKey",
+                        SaveJson::WriteInts(std::vector<int>(dailyCarid.begin(), dailyCarid.end())));
 }
 
 void DailySignIn::awake() {
@@ -55,7 +62,8 @@ void DailySignIn::awake() {
 void DailySignIn::ResetDailyCarId() {
     engine::Log::debug("reset");
     const auto collected = [](int c) {
-        return c < static_cast<int>(CarManager::dailycarList.size()) && CarManager::dailycarList[static_cast<std::size_t>(c)] &&
+        return c < static_cast<int>(CarManager::dailycarList.size()) &&
+               CarManager::dailycarList[static_cast<std::size_t>(c)] &&
                CarManager::dailycarList[static_cast<std::size_t>(c)]->unlock;
     };
     for (int i = 0; i < 7; ++i) {
@@ -71,8 +79,7 @@ void DailySignIn::Init() {
 
 void DailySignIn::Init7DayCycle() {
     for (int i = 0; i < 7; ++i) Settings::setInt(dayKey(i), 0);
-    if (auto* self = GoManager::FindController<DailySignIn>())
-        self->ResetDailyCarId();
+    if (auto* self = GoManager::FindController<DailySignIn>()) self->ResetDailyCarId();
 }
 
 std::string DailySignIn::YesterdayOf(int year, int month, int day) {

@@ -30,12 +30,17 @@ constexpr int StationCount = 4;
 
 // ---------------------------------------------------------------- derived values
 
-StationClass& GameController::currentStation() { return *stations.at(static_cast<std::size_t>(stationIndex)); }
+StationClass& GameController::currentStation() {
+    return *stations.at(static_cast<std::size_t>(stationIndex));
+}
 
-std::string GameController::currentStationStr() { return StationClass::NameOf(stationIndex); }
+std::string GameController::currentStationStr() {
+    return StationClass::NameOf(stationIndex);
+}
 
 engine::GameObject* GameController::currentStationBehaviour() {
-    if (!_instance || stationIndex < 0 || stationIndex >= static_cast<int>(_instance->stationBehaviours.size()))
+    if (!_instance || stationIndex < 0 ||
+        stationIndex >= static_cast<int>(_instance->stationBehaviours.size()))
         return nullptr;
     return _instance->stationBehaviours[static_cast<std::size_t>(stationIndex)];
 }
@@ -50,7 +55,9 @@ BigInteger GameController::LevelUPEarning() {
     return BigInteger(level) * BigInteger(((level + 3) / 3) * 100) + BigInteger(500);
 }
 
-int GameController::offlineEarning() { return arith::mul(arith::add(arith::mul(2, offlineLevel), 8), offlineLevel); }
+int GameController::offlineEarning() {
+    return arith::mul(arith::add(arith::mul(2, offlineLevel), 8), offlineLevel);
+}
 
 // ---------------------------------------------------------------- loading
 
@@ -64,8 +71,8 @@ namespace {
 void clampLevel(int& level, int lo, int hi, const char* what, int station, int object, bool& changed) {
     const int fixed = std::clamp(level, lo, hi);
     if (fixed == level) return;
-    engine::Log::warning("stored {} {} of station {} object {} is out of range; it becomes {}", what, level, station,
-                         object, fixed);
+    engine::Log::warning("stored {} {} of station {} object {} is out of range; it becomes {}", what, level,
+                         station, object, fixed);
     level = fixed;
     changed = true;
 }
@@ -80,9 +87,12 @@ void repairObject(ObjectsClass& o, int station, int objectsid) {
     clampLevel(o.sceneLevel, 1, maxScene, "sceneLevel", station, objectsid, changed);
     clampLevel(o.priceLevel, 1, ObjectsClass::MaxPrice, "priceLevel", station, objectsid, changed);
     clampLevel(o.speedLevel, 1, ObjectsClass::MaxSpeed, "speedLevel", station, objectsid, changed);
-    clampLevel(o.carFrequencyLevel, 1, ObjectsClass::MaxFrequency, "carFrequencyLevel", station, objectsid, changed);
-    clampLevel(o.parkCapacityLevel, 1, ObjectsClass::MaxParkCapacity, "parkCapacityLevel", station, objectsid, changed);
-    clampLevel(o.lineCapacityLevel, 1, ObjectsClass::MaxLineCapacity, "lineCapacityLevel", station, objectsid, changed);
+    clampLevel(o.carFrequencyLevel, 1, ObjectsClass::MaxFrequency, "carFrequencyLevel", station, objectsid,
+               changed);
+    clampLevel(o.parkCapacityLevel, 1, ObjectsClass::MaxParkCapacity, "parkCapacityLevel", station, objectsid,
+               changed);
+    clampLevel(o.lineCapacityLevel, 1, ObjectsClass::MaxLineCapacity, "lineCapacityLevel", station, objectsid,
+               changed);
     clampLevel(o.popLevel, 0, ObjectsClass::MaxPop, "popLevel", station, objectsid, changed);
     clampLevel(o.ticketLevel, 0, ObjectsClass::MaxTicket, "ticketLevel", station, objectsid, changed);
     if (objectsid == 0) o.unlock = true;  // the wash is open from the start
@@ -127,7 +137,8 @@ void GameController::LoadStations() {
     const std::string text = Settings::getString("jsonkey");
     auto parsed = SaveJson::ReadStations(text);
     if (!parsed) {
-        engine::Log::error("stored stations cannot be read ({} characters); they are built anew", text.size());
+        engine::Log::error("stored stations cannot be read ({} characters); they are built anew",
+                           text.size());
         stations.clear();
         return;
     }
@@ -266,7 +277,8 @@ void GameController::PaceAdverts() {
         return;
     }
     const std::int64_t level = gameLevel;
-    if (level == interStart || (level > interStart && interInterval > 0 && (level - interStart) % interInterval == 0))
+    if (level == interStart ||
+        (level > interStart && interInterval > 0 && (level - interStart) % interInterval == 0))
         AdsController::ShowInsert();
 }
 
@@ -295,12 +307,14 @@ void GameController::LevelTimerTick() {
     Settings::setInt("LevelTimerKey", levelTimer);
 }
 
-void GameController::update() { UpdateLevelUpHint(); }
+void GameController::update() {
+    UpdateLevelUpHint();
+}
 
 void GameController::UpdateLevelUpHint() {
     const bool modal = ModelCallbacks::isModalOpen && ModelCallbacks::isModalOpen();
-    if (gameLevel <= 5 && static_cast<float>(exp) / levelUpExp() >= 1.0f && TutorialController::tutorialIndex() > 3 &&
-        !modal) {
+    if (gameLevel <= 5 && static_cast<float>(exp) / levelUpExp() >= 1.0f &&
+        TutorialController::tutorialIndex() > 3 && !modal) {
         leveluptimer -= engine::Time::deltaTime();
         if (leveluptimer < 0.0f) {
             leveluptimer = 6.0f;
@@ -325,8 +339,8 @@ void GameController::ChangeStation(int index) {
 void GameController::UpdateCameraPos() {
     for (std::size_t k = 0; k < stationBehaviours.size(); ++k) {
         const bool current = static_cast<int>(k) == stationIndex;
-        stationBehaviours[k]->transform().setLocalPosition(current ? glm::vec3(0.0f)
-                                                                   : glm::vec3(2000.0f, 0.0f, 2000.0f * static_cast<float>(k)));
+        stationBehaviours[k]->transform().setLocalPosition(
+            current ? glm::vec3(0.0f) : glm::vec3(2000.0f, 0.0f, 2000.0f * static_cast<float>(k)));
     }
     if (engine::Time::realtimeSinceStartup() > 3.0)
         for (std::size_t k = 0; k < stationBehaviours.size(); ++k)
@@ -335,9 +349,13 @@ void GameController::UpdateCameraPos() {
     callIf(ModelCallbacks::switchBottomToWash);
 }
 
-void GameController::ShowLevelUpEffect(int index, int objectsid) { callIf(ModelCallbacks::showLevelUpEffect, index, objectsid); }
+void GameController::ShowLevelUpEffect(int index, int objectsid) {
+    callIf(ModelCallbacks::showLevelUpEffect, index, objectsid);
+}
 
-void GameController::ShowTicketUpEffect(int index) { callIf(ModelCallbacks::showTicketUpEffect, index); }
+void GameController::ShowTicketUpEffect(int index) {
+    callIf(ModelCallbacks::showTicketUpEffect, index);
+}
 
 // ---------------------------------------------------------------- offline upgrade
 
@@ -346,7 +364,8 @@ BigInteger GameController::OfflineLevelUpCost() {
     using arith::mul;
     using arith::sub;
     const int l = offlineLevel;
-    const int cost = l < 50 ? add(mul(sub(l, 1), add(mul(3, l), 124)), 45) : add(mul(sub(l, 1), add(mul(25, l), 548)), 312);
+    const int cost = l < 50 ? add(mul(sub(l, 1), add(mul(3, l), 124)), 45)
+                            : add(mul(sub(l, 1), add(mul(25, l), 548)), 312);
     return BigInteger(cost);
 }
 
@@ -360,8 +379,8 @@ void GameController::OffLineLevelUp() {
 
 // ---------------------------------------------------------------- analytics
 
-void GameController::AnalyticsLogEvent(const std::string& eventName, const std::vector<TempParameter>& parameters,
-                                       bool checkvideoing) {
+void GameController::AnalyticsLogEvent(const std::string& eventName,
+                                       const std::vector<TempParameter>& parameters, bool checkvideoing) {
     if (checkvideoing && AdDemoIOS::Videoing()) return;
     if (!isAnalyticsAva) {
         engine::Log::debug("analytics is not available; {} dropped", eventName);

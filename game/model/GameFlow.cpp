@@ -10,7 +10,9 @@ void GameFlow::ClaimLevelUp(int multiplier) {
     if (GameController::_instance) GameController::_instance->LevelUp();
 }
 
-void GameFlow::OpenPumps() { GameController::currentStation().object(1).UnLockThisObject(); }
+void GameFlow::OpenPumps() {
+    GameController::currentStation().object(1).UnLockThisObject();
+}
 
 void GameFlow::OpenCasino() {
     StationClass& s = GameController::currentStation();
@@ -23,7 +25,8 @@ void GameFlow::OpenCasino() {
 
 bool GameFlow::ClaimCar(CarClass& car) {
     if (car.unlock || !car.CanClaim()) return false;
-    if (car.state == CarManagerState::Coin && !CoinManager::Cost(BigInteger(car.UnLockAttribute()))) return false;
+    if (car.state == CarManagerState::Coin && !CoinManager::Cost(BigInteger(car.UnLockAttribute())))
+        return false;
     car.UnLock();
     return true;
 }

@@ -12,20 +12,24 @@
 using engine::Settings;
 
 namespace {
-std::int64_t nowTicks() { return engine::Clock::now().ticks(); }
+std::int64_t nowTicks() {
+    return engine::Clock::now().ticks();
+}
 
 // The stored start of the countdown; a text that is not a number restarts it now.
 std::int64_t startTicks() {
     const std::string text = Settings::getString("LastCountDownTicks");
     if (auto v = BigInteger::Parse(text); v && v->raw().fits_slong_p()) return v->raw().get_si();
-    engine::Log::warning("stored gift countdown start \"{}\" is not a tick count; the countdown starts now", text);
+    engine::Log::warning("stored gift countdown start \"{}\" is not a tick count; the countdown starts now",
+                         text);
     Settings::setString("LastCountDownTicks", std::to_string(nowTicks()));
     return nowTicks();
 }
 }  // namespace
 
 void GiftManager::Init() {
-    if (!Settings::hasKey("LastCountDownTicks")) Settings::setString("LastCountDownTicks", std::to_string(nowTicks()));
+    if (!Settings::hasKey("LastCountDownTicks"))
+        Settings::setString("LastCountDownTicks", std::to_string(nowTicks()));
     isGiftReady = Settings::getInt("GiftReadyNum", 1) == 1;
     showHour = Settings::getInt("ShowHour", 0) == 1;
     currentTargetSeconds = CountDownSeconds(Settings::getInt("CountDownTargetNum", 0));
@@ -35,13 +39,16 @@ void GiftManager::Init() {
 int GiftManager::CountDownSeconds(int claimed) {
     switch (claimed) {
         case 0:
-        case 1: return 1800;
+        case 1:
+            return 1800;
         case 2:
             Settings::setInt("ShowHour", 1);
             showHour = true;
             return 7200;
-        case 3: return 14400;
-        default: return 28800;
+        case 3:
+            return 14400;
+        default:
+            return 28800;
     }
 }
 

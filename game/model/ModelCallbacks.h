@@ -43,4 +43,3 @@ struct ModelCallbacks {
 
     static void Reset();
 };
-

@@ -15,7 +15,9 @@ using std::int32_t;
 
 namespace {
 // (a·L + b)(L − 1) + c in 32-bit, the shape of every base cost.
-int32_t quad(int32_t a, int32_t b, int32_t c, int32_t level) { return add(mul(add(mul(a, level), b), sub(level, 1)), c); }
+int32_t quad(int32_t a, int32_t b, int32_t c, int32_t level) {
+    return add(mul(add(mul(a, level), b), sub(level, 1)), c);
+}
 }  // namespace
 
 int32_t PriceStep(int32_t p) {
@@ -65,7 +67,9 @@ double ObjectsClass::CarFrequency() const {
     return static_cast<double>(5.0f + (l * 2.46f) * -0.1f);
 }
 
-bool ObjectsClass::canunlock() const { return GameController::gameLevel >= unlockLevel; }
+bool ObjectsClass::canunlock() const {
+    return GameController::gameLevel >= unlockLevel;
+}
 
 BigInteger ObjectsClass::CountryCostDeal(int32_t base, int32_t level) const {
     const int32_t i = index;
@@ -73,13 +77,15 @@ BigInteger ObjectsClass::CountryCostDeal(int32_t base, int32_t level) const {
     const int32_t k = i <= 1 ? mul(mul(add(9350, mul(2240, level)), sub(level, 1)), i2)
                              : mul(mul(add(23350, mul(8240, level)), sub(level, 1)), i2);
     const BigInteger b(base);
-    return b + BigInteger(objectsid) * b * BigInteger(2LL * level + 10) + BigInteger(i2) * BigInteger(119554) +
-           BigInteger(k);
+    return b + BigInteger(objectsid) * b * BigInteger(2LL * level + 10) +
+           BigInteger(i2) * BigInteger(119554) + BigInteger(k);
 }
 
 BigInteger ObjectsClass::SceneLevelUpCost() const {
     const int32_t l = sceneLevel;
-    const int32_t b = l <= 4 ? quad(88, 1654, 832, l) : l <= 9 ? quad(88, 3658, 2544, l) : quad(254, 5571, 4451, l);
+    const int32_t b = l <= 4   ? quad(88, 1654, 832, l)
+                      : l <= 9 ? quad(88, 3658, 2544, l)
+                               : quad(254, 5571, 4451, l);
     return CountryCostDeal(b, l);
 }
 
@@ -90,7 +96,9 @@ BigInteger ObjectsClass::PriceLevelUpCost() const {
 
 BigInteger ObjectsClass::SpeedLevelUpCost() const {
     const int32_t l = speedLevel;
-    const int32_t b = l <= 9 ? quad(5, 284, 259, l) : l <= 19 ? quad(10, 1854, 548, l) : quad(20, 3564, 1352, l);
+    const int32_t b = l <= 9    ? quad(5, 284, 259, l)
+                      : l <= 19 ? quad(10, 1854, 548, l)
+                                : quad(20, 3564, 1352, l);
     return CountryCostDeal(b, l);
 }
 
@@ -154,11 +162,13 @@ void ObjectsClass::FrequencyLevelUp() {
 }
 
 void ObjectsClass::ParkCapLevelUp() {
-    if (Buy(ParkCapacityLevelUpCost(), 2, parkCapacityLevel, "parkCapacityLevel")) GameController::UpdateInfo();
+    if (Buy(ParkCapacityLevelUpCost(), 2, parkCapacityLevel, "parkCapacityLevel"))
+        GameController::UpdateInfo();
 }
 
 void ObjectsClass::LineCapLevelUp() {
-    if (Buy(LineCapacityLevelUpCost(), 2, lineCapacityLevel, "lineCapacityLevel")) GameController::UpdateInfo();
+    if (Buy(LineCapacityLevelUpCost(), 2, lineCapacityLevel, "lineCapacityLevel"))
+        GameController::UpdateInfo();
 }
 
 void ObjectsClass::PopLevelUp() {

@@ -62,8 +62,9 @@ public:
     int ticketLevel = 0;
 
     // The panels' maxima (the model itself has none).
-    static constexpr int MaxSpeed = 30, MaxPrice = 30, MaxScene = 16, MaxParkCapacity = 8, MaxLineCapacity = 9,
-                         MaxFrequency = 18, MaxCasinoScene = 10, MaxPop = 14, MaxTicket = 50;
+    static constexpr int MaxSpeed = 30, MaxPrice = 30, MaxScene = 16, MaxParkCapacity = 8,
+                         MaxLineCapacity = 9, MaxFrequency = 18, MaxCasinoScene = 10, MaxPop = 14,
+                         MaxTicket = 50;
 };
 
 // T(P) of the price and ticket formulas: single (P × 0.5 + 3) × (P − 1) + 45, truncated.

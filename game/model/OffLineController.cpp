@@ -21,12 +21,14 @@ void OffLineController::SaveTime() {
     if (!last.empty()) {
         if (const auto then = engine::DateTime::parse(last)) {
             const engine::TimeSpan elapsed = now - *then;
-            long long minutes = static_cast<long long>(elapsed.days()) * 1440 + elapsed.hours() * 60 + elapsed.minutes();
+            long long minutes =
+                static_cast<long long>(elapsed.days()) * 1440 + elapsed.hours() * 60 + elapsed.minutes();
             // A clock set back gives a negative gap: nothing is offered.
             if (minutes >= MinimumMinutes) {
                 minutes = std::clamp<long long>(minutes, 0, MaximumMinutes);
                 if (TutorialController::tutorialIndex() >= 4)
-                    callIf(ModelCallbacks::showOfflinePanel, BigInteger(GameController::offlineEarning()) * BigInteger(minutes));
+                    callIf(ModelCallbacks::showOfflinePanel,
+                           BigInteger(GameController::offlineEarning()) * BigInteger(minutes));
             }
         }
     }

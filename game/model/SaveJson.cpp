@@ -17,20 +17,29 @@ void key(Writer& w, const char (&k)[N]) {
 
 void writeCar(Writer& w, const CarClass& c) {
     w.StartObject();
-    key(w, "id"); w.Int(c.id);
-    key(w, "index"); w.Int(c.index);
-    key(w, "stationIndex"); w.Int(c.stationIndex);
+    key(w, "id");
+    w.Int(c.id);
+    key(w, "index");
+    w.Int(c.index);
+    key(w, "stationIndex");
+    w.Int(c.stationIndex);
     key(w, "researchTime");
     if (c.researchTime)
         w.String(c.researchTime->c_str(), static_cast<rapidjson::SizeType>(c.researchTime->size()));
     else
         w.Null();
-    key(w, "claimed"); w.Bool(c.claimed);
-    key(w, "reaching"); w.Bool(c.reaching);
-    key(w, "state"); w.Int(static_cast<int>(c.state));
-    key(w, "itemType"); w.Int(static_cast<int>(c.itemType));
-    key(w, "unlock"); w.Bool(c.unlock);
-    key(w, "CurrentAttribute"); w.Int(c.CurrentAttribute);
+    key(w, "claimed");
+    w.Bool(c.claimed);
+    key(w, "reaching");
+    w.Bool(c.reaching);
+    key(w, "state");
+    w.Int(static_cast<int>(c.state));
+    key(w, "itemType");
+    w.Int(static_cast<int>(c.itemType));
+    key(w, "unlock");
+    w.Bool(c.unlock);
+    key(w, "CurrentAttribute");
+    w.Int(c.CurrentAttribute);
     w.EndObject();
 }
 
@@ -42,9 +51,10 @@ struct CarText {
 };
 
 bool sameFields(const CarClass& a, const CarClass& b) {
-    return a.id == b.id && a.index == b.index && a.stationIndex == b.stationIndex && a.researchTime == b.researchTime &&
-           a.claimed == b.claimed && a.reaching == b.reaching && a.state == b.state && a.itemType == b.itemType &&
-           a.unlock == b.unlock && a.CurrentAttribute == b.CurrentAttribute;
+    return a.id == b.id && a.index == b.index && a.stationIndex == b.stationIndex &&
+           a.researchTime == b.researchTime && a.claimed == b.claimed && a.reaching == b.reaching &&
+           a.state == b.state && a.itemType == b.itemType && a.unlock == b.unlock &&
+           a.CurrentAttribute == b.CurrentAttribute;
 }
 
 const std::string& carText(const CarClass& car) {
@@ -79,25 +89,39 @@ void writeCars(Writer& w, rapidjson::StringBuffer& out, const std::vector<CarRef
 
 void writeObject(Writer& w, const ObjectsClass& o) {
     w.StartObject();
-    key(w, "index"); w.Int(o.index);
-    key(w, "objectsid"); w.Int(o.objectsid);
-    key(w, "unlock"); w.Bool(o.unlock);
-    key(w, "unlockLevel"); w.Int(o.unlockLevel);
-    key(w, "sceneLevel"); w.Int(o.sceneLevel);
-    key(w, "priceLevel"); w.Int(o.priceLevel);
-    key(w, "speedLevel"); w.Int(o.speedLevel);
-    key(w, "carFrequencyLevel"); w.Int(o.carFrequencyLevel);
-    key(w, "parkCapacityLevel"); w.Int(o.parkCapacityLevel);
-    key(w, "lineCapacityLevel"); w.Int(o.lineCapacityLevel);
-    key(w, "popLevel"); w.Int(o.popLevel);
-    key(w, "ticketLevel"); w.Int(o.ticketLevel);
+    key(w, "index");
+    w.Int(o.index);
+    key(w, "objectsid");
+    w.Int(o.objectsid);
+    key(w, "unlock");
+    w.Bool(o.unlock);
+    key(w, "unlockLevel");
+    w.Int(o.unlockLevel);
+    key(w, "sceneLevel");
+    w.Int(o.sceneLevel);
+    key(w, "priceLevel");
+    w.Int(o.priceLevel);
+    key(w, "speedLevel");
+    w.Int(o.speedLevel);
+    key(w, "carFrequencyLevel");
+    w.Int(o.carFrequencyLevel);
+    key(w, "parkCapacityLevel");
+    w.Int(o.parkCapacityLevel);
+    key(w, "lineCapacityLevel");
+    w.Int(o.lineCapacityLevel);
+    key(w, "popLevel");
+    w.Int(o.popLevel);
+    key(w, "ticketLevel");
+    w.Int(o.ticketLevel);
     w.EndObject();
 }
 
 void writeStation(Writer& w, rapidjson::StringBuffer& out, const StationClass& s) {
     w.StartObject();
-    key(w, "index"); w.Int(s.index);
-    key(w, "unlock"); w.Bool(s.unlock);
+    key(w, "index");
+    w.Int(s.index);
+    key(w, "unlock");
+    w.Bool(s.unlock);
     key(w, "objects");
     w.StartArray();
     for (const auto& o : s.objects)
@@ -106,13 +130,20 @@ void writeStation(Writer& w, rapidjson::StringBuffer& out, const StationClass& s
         else
             w.Null();
     w.EndArray();
-    key(w, "unlockLevel"); w.Int(s.unlockLevel);
-    key(w, "ornamentsLevel"); w.Int(s.ornamentsLevel);
-    key(w, "levelCarlist"); writeCars(w, out, s.levelCarlist);
-    key(w, "itemLevelCarList"); writeCars(w, out, s.itemLevelCarList);
-    key(w, "coinCarList"); writeCars(w, out, s.coinCarList);
-    key(w, "researchCarList"); writeCars(w, out, s.researchCarList);
-    key(w, "carList"); writeCars(w, out, s.carList);
+    key(w, "unlockLevel");
+    w.Int(s.unlockLevel);
+    key(w, "ornamentsLevel");
+    w.Int(s.ornamentsLevel);
+    key(w, "levelCarlist");
+    writeCars(w, out, s.levelCarlist);
+    key(w, "itemLevelCarList");
+    writeCars(w, out, s.itemLevelCarList);
+    key(w, "coinCarList");
+    writeCars(w, out, s.coinCarList);
+    key(w, "researchCarList");
+    writeCars(w, out, s.researchCarList);
+    key(w, "carList");
+    writeCars(w, out, s.carList);
     w.EndObject();
 }
 

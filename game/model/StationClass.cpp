@@ -12,17 +12,22 @@ using arith::mul;
 using arith::sub;
 using std::int32_t;
 
-StationClass::StationClass(int stationIndex) : index(stationIndex), unlockLevel(35 * stationIndex), ornamentsLevel(1) {
+StationClass::StationClass(int stationIndex)
+    : index(stationIndex), unlockLevel(35 * stationIndex), ornamentsLevel(1) {
     for (int o = 0; o < 3; ++o) objects.push_back(std::make_shared<ObjectsClass>(stationIndex, o));
     CheckNull();  // fills the four car lists and joins them
 }
 
 std::string StationClass::NameOf(int stationIndex) {
     switch (stationIndex) {
-        case 1: return "CHINA";
-        case 2: return "AUSTRALIA";
-        case 3: return "JAPAN";
-        default: return "USA";
+        case 1:
+            return "CHINA";
+        case 2:
+            return "AUSTRALIA";
+        case 3:
+            return "JAPAN";
+        default:
+            return "USA";
     }
 }
 
@@ -34,7 +39,9 @@ int32_t StationClass::SecondEarning() const {
     return sum;
 }
 
-bool StationClass::canunlock() const { return GameController::gameLevel >= unlockLevel; }
+bool StationClass::canunlock() const {
+    return GameController::gameLevel >= unlockLevel;
+}
 
 CarRef StationClass::GetRandomCar() const {
     std::vector<CarRef> open;
@@ -64,11 +71,15 @@ int nextFirstId(const std::vector<CarRef>& previous) {
 }
 }  // namespace
 
-void StationClass::InitLevelCar() { RepairList(levelCarlist, CarManagerState::Level, 11, 0); }
+void StationClass::InitLevelCar() {
+    RepairList(levelCarlist, CarManagerState::Level, 11, 0);
+}
 void StationClass::InitItemLevelCar() {
     RepairList(itemLevelCarList, CarManagerState::ItemLevel, 10, nextFirstId(levelCarlist));
 }
-void StationClass::InitCoinCar() { RepairList(coinCarList, CarManagerState::Coin, 6, nextFirstId(itemLevelCarList)); }
+void StationClass::InitCoinCar() {
+    RepairList(coinCarList, CarManagerState::Coin, 6, nextFirstId(itemLevelCarList));
+}
 void StationClass::InitResearchCar() {
     RepairList(researchCarList, CarManagerState::ResearchLevel, 5, nextFirstId(coinCarList));
 }
@@ -105,9 +116,15 @@ void StationClass::OrnamentsLevelUp() {
 }
 
 namespace {
-std::string pair(const char* key, int value) { return std::string(key) + std::to_string(value) + "|"; }
-const StationClass& current() { return GameController::currentStation(); }
-const ObjectsClass& currentObject(int o) { return current().object(o); }
+std::string pair(const char* key, int value) {
+    return std::string(key) + std::to_string(value) + "|";
+}
+const StationClass& current() {
+    return GameController::currentStation();
+}
+const ObjectsClass& currentObject(int o) {
+    return current().object(o);
+}
 }  // namespace
 
 std::string StationClass::BtnRankStr1() const {
@@ -123,8 +140,8 @@ std::string StationClass::BtnRankStr2() const {
 
 std::string StationClass::BtnRankStr3() const {
     const auto& w = currentObject(0);
-    return pair("wash_ticket=", w.ticketLevel > 0 ? w.ticketLevel : 0) + pair("offline=", GameController::offlineLevel) +
-           pair("ornaments=", current().ornamentsLevel);
+    return pair("wash_ticket=", w.ticketLevel > 0 ? w.ticketLevel : 0) +
+           pair("offline=", GameController::offlineLevel) + pair("ornaments=", current().ornamentsLevel);
 }
 
 std::string StationClass::BtnRankStr4() const {
@@ -137,14 +154,16 @@ std::string StationClass::BtnRankStr4() const {
 std::string StationClass::BtnRankStr5() const {
     const auto& g = currentObject(1);
     const bool open = g.unlock;
-    return pair("gas_bottom_speed=", open ? g.speedLevel : 0) + pair("gas_bottom_price=", open ? g.priceLevel : 0) +
+    return pair("gas_bottom_speed=", open ? g.speedLevel : 0) +
+           pair("gas_bottom_price=", open ? g.priceLevel : 0) +
            pair("gas_bottom_upgrade=", open ? g.sceneLevel : 0);
 }
 
 std::string StationClass::BtnRankStr6() const {
     const auto& g = currentObject(1);
     const bool open = g.unlock;
-    return pair("gas_line=", open ? g.lineCapacityLevel : 0) + pair("gas_traffic=", open ? g.carFrequencyLevel : 0);
+    return pair("gas_line=", open ? g.lineCapacityLevel : 0) +
+           pair("gas_traffic=", open ? g.carFrequencyLevel : 0);
 }
 
 std::string StationClass::BtnRankStr7() const {

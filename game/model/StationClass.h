@@ -34,7 +34,9 @@ public:
     std::string BtnRankStr7() const;
 
     ObjectsClass& object(int objectsid) { return *objects.at(static_cast<std::size_t>(objectsid)); }
-    const ObjectsClass& object(int objectsid) const { return *objects.at(static_cast<std::size_t>(objectsid)); }
+    const ObjectsClass& object(int objectsid) const {
+        return *objects.at(static_cast<std::size_t>(objectsid));
+    }
 
     // Fields, in stored order. A list that was absent in stored data is nullopt until CheckNull.
     int index = 0;

@@ -7,7 +7,8 @@ class TempParameter {
 public:
     TempParameter(std::string n, std::string v) : name(std::move(n)), value(std::move(v)) {}
     TempParameter(std::string n, const char* v) : name(std::move(n)), value(v) {}
-    TempParameter(std::string n, std::int32_t v) : name(std::move(n)), value(std::to_string(v)), valueInt(v), intvalue(true) {}
+    TempParameter(std::string n, std::int32_t v)
+        : name(std::move(n)), value(std::to_string(v)), valueInt(v), intvalue(true) {}
 
     std::string name;
     std::string value;

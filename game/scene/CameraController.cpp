@@ -21,9 +21,12 @@ void CameraController::awake() {
         engine::GameObject* scenery = GameController::currentStationBehaviour();
         auto* station = scenery ? scenery->getComponent<StationBehaviour>() : nullptr;
         if (!station) return;
-        if (engine::GameObject* anchor = station->ObjectCameraAnchor(objectsid)) SetCameraPos(anchor->transform().position());
+        if (engine::GameObject* anchor = station->ObjectCameraAnchor(objectsid))
+            SetCameraPos(anchor->transform().position());
         engine::GameObject* tip = objectsid == 1 ? station->object1UnLockUIPos : station->object2UnLockUIPos;
-        if (tip) callIf(SceneCallbacks::showUnlockTip, PellKit::WorldToUgui(tip->transform().position()), objectsid);
+        if (tip)
+            callIf(SceneCallbacks::showUnlockTip, PellKit::WorldToUgui(tip->transform().position()),
+                   objectsid);
     };
 }
 
@@ -33,7 +36,9 @@ void CameraController::onDestroy() {
     ModelCallbacks::showUnlockHint = nullptr;
 }
 
-bool CameraController::ModalOpen() { return _instance && _instance->mask && _instance->mask->activeSelf(); }
+bool CameraController::ModalOpen() {
+    return _instance && _instance->mask && _instance->mask->activeSelf();
+}
 
 void CameraController::update() {
     const glm::vec2 pointer = engine::Input::pointerPosition();
@@ -54,7 +59,8 @@ void CameraController::update() {
         const float dt = engine::Time::deltaTime();
         engine::Transform& cam = cameraTrans->transform();
         const glm::vec3 target = cam.localPosition() - glm::vec3(x, 0.0f, y) * 10.0f * dt;
-        cam.setLocalPosition(cam.localPosition() + (target - cam.localPosition()) * std::clamp(dt * 40.0f, 0.0f, 1.0f));
+        cam.setLocalPosition(cam.localPosition() +
+                             (target - cam.localPosition()) * std::clamp(dt * 40.0f, 0.0f, 1.0f));
         ClampToBounds();
     }
     downpos = now;

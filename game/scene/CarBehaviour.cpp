@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/spline/Spline.h"
@@ -58,8 +58,8 @@ void CarBehaviour::FindBodyParts() {
     buffeffect = buffeffectPath.empty() ? nullptr : root.find(buffeffectPath);
 }
 
-CarBehaviour& CarBehaviour::InitCar(std::vector<engine::Spline*> splinelist, CarGeneratorChild* generatorChild,
-                                    CarRef rcar) {
+CarBehaviour& CarBehaviour::InitCar(std::vector<engine::Spline*> splinelist,
+                                    CarGeneratorChild* generatorChild, CarRef rcar) {
     gameObject().setActive(true);
     bornAt = engine::Time::time();
     generator = generatorChild;
@@ -151,7 +151,8 @@ void CarBehaviour::update() {
     if (render) {
         render->transform().setPosition(splineController->position());
         const glm::quat target = splineController->gameObject().transform().rotation();
-        render->transform().setRotation(engine::lerpRotation(render->transform().rotation(), target, dt * 10.0f));
+        render->transform().setRotation(
+            engine::lerpRotation(render->transform().rotation(), target, dt * 10.0f));
     }
 }
 
@@ -211,8 +212,12 @@ void CarBehaviour::WaitInPark() {
         if (auto* child = parks->At(stationindex, objectsid)) child->ParkIn(this);
 }
 
-void CarBehaviour::AddLineCar() { generator->AddLineCar(this); }
-void CarBehaviour::RemoveLineCar() { generator->RemoveLineCar(this); }
+void CarBehaviour::AddLineCar() {
+    generator->AddLineCar(this);
+}
+void CarBehaviour::RemoveLineCar() {
+    generator->RemoveLineCar(this);
+}
 
 void CarBehaviour::CarWashStart() {
     carState = CarState::Wash;
@@ -259,14 +264,17 @@ void CarBehaviour::PulseBody() {
     engine::Transform& body = render->transform();
     const glm::vec3 base = body.localScale();
     GameObject* smoke = trailSmoke;
-    engine::Tweens::scaleTo(body, base * 1.2f, gastimer / 3.0f).setEase(engine::Ease::Linear).onComplete([this, &body, base, smoke] {
-        engine::Tweens::scaleTo(body, base * 1.1f, std::max(gastimer, 0.0f) / 3.0f)
-            .setEase(engine::Ease::Linear)
-            .onComplete([this, &body, base, smoke] {
-                if (smoke) smoke->setActive(true);
-                engine::Tweens::scaleTo(body, base * 1.05f, std::max(gastimer, 0.0f)).setEase(engine::Ease::Linear);
-            });
-    });
+    engine::Tweens::scaleTo(body, base * 1.2f, gastimer / 3.0f)
+        .setEase(engine::Ease::Linear)
+        .onComplete([this, &body, base, smoke] {
+            engine::Tweens::scaleTo(body, base * 1.1f, std::max(gastimer, 0.0f) / 3.0f)
+                .setEase(engine::Ease::Linear)
+                .onComplete([this, &body, base, smoke] {
+                    if (smoke) smoke->setActive(true);
+                    engine::Tweens::scaleTo(body, base * 1.05f, std::max(gastimer, 0.0f))
+                        .setEase(engine::Ease::Linear);
+                });
+        });
 }
 
 void CarBehaviour::StartGas(GameObject* pos) {
@@ -324,7 +332,8 @@ void CarBehaviour::onPointerDown() {
         callIf(SceneCallbacks::rememberBuffCar, this);
         HapticController::IOSFeedback(1);
         AdsController::ShowVideo(offers[static_cast<int>(buffState)], sessionId);
-    } else if (speedoffset == 1.0f && BuffController::doubleSpeedTimer <= 0.0f && carState != CarState::Park) {
+    } else if (speedoffset == 1.0f && BuffController::doubleSpeedTimer <= 0.0f &&
+               carState != CarState::Park) {
         HapticController::IOSFeedback(1);
         ShowTrail();
         speedoffset = 2.0f;
@@ -375,7 +384,9 @@ void CarBehaviour::HideTrail() {
     for (auto* p : trailFires) p->emissionRate = 0.0f;
 }
 
-void CarBehaviour::onDisable() { ReleaseDisplay(); }
+void CarBehaviour::onDisable() {
+    ReleaseDisplay();
+}
 
 void CarBehaviour::onDestroy() {
     ReleaseDisplay();

@@ -34,7 +34,8 @@ public:
     static constexpr float MaxPathSpeed = 70.0f;
     static constexpr float BlockingRay = 15.0f;
 
-    CarBehaviour& InitCar(std::vector<engine::Spline*> splinelist, CarGeneratorChild* generatorChild, CarRef rcar);
+    CarBehaviour& InitCar(std::vector<engine::Spline*> splinelist, CarGeneratorChild* generatorChild,
+                          CarRef rcar);
     void GetSplines(const std::vector<engine::Spline*>& splines);
     void OnReachEnd();
     void WaitToMove();

@@ -33,7 +33,8 @@ void eraseOne(std::vector<T*>& list, T* item) {
 }  // namespace
 
 std::string CarGeneratorChild::scenePrefix() const {
-    return "[Scenes]/Stations/Station" + std::to_string(stationindex) + "/Objects" + std::to_string(objectsid);
+    return "[Scenes]/Stations/Station" + std::to_string(stationindex) + "/Objects" +
+           std::to_string(objectsid);
 }
 
 void CarGeneratorChild::awake() {
@@ -64,7 +65,9 @@ void CarGeneratorChild::Init() {
     UpdateText();
 }
 
-int CarGeneratorChild::QueueLimit() const { return static_cast<int>(objects->LineCapacity() + LineLength); }
+int CarGeneratorChild::QueueLimit() const {
+    return static_cast<int>(objects->LineCapacity() + LineLength);
+}
 
 void CarGeneratorChild::UpdateText() {
     if (objectsid == 2 || !parkCapacityText || !objects) return;
@@ -91,12 +94,14 @@ void CarGeneratorChild::update() {
 GameObject* CarGeneratorChild::ChooseTemplate(CarRef& rcar) {
     if (vipCount > 0 && !vipTemplates.empty()) {
         --vipCount;
-        return vipTemplates[static_cast<std::size_t>(Random::game().range(0, std::min<int>(2, static_cast<int>(vipTemplates.size()))))];
+        return vipTemplates[static_cast<std::size_t>(
+            Random::game().range(0, std::min<int>(2, static_cast<int>(vipTemplates.size()))))];
     }
     const int n = CarManager::UnLockCarCount();
     if (n >= 1 && Random::game().range(0, 10) < n) {
         const int k = Random::game().range(0, n);
-        if (k < static_cast<int>(dailyCarTemplates.size()) && k < static_cast<int>(CarManager::dailycarList.size())) {
+        if (k < static_cast<int>(dailyCarTemplates.size()) &&
+            k < static_cast<int>(CarManager::dailycarList.size())) {
             rcar = CarManager::dailycarList[static_cast<std::size_t>(k)];
             return dailyCarTemplates[static_cast<std::size_t>(k)];
         }
@@ -107,17 +112,22 @@ GameObject* CarGeneratorChild::ChooseTemplate(CarRef& rcar) {
         return i < list.size() ? list[i] : nullptr;
     };
     switch (rcar->state) {
-        case CarManagerState::Coin: return pick(cars->coinCarTemplates);
-        case CarManagerState::ItemLevel: return pick(cars->itemLevelCarTemplates);
-        case CarManagerState::Level: return pick(cars->levelCarTemplates);
-        default: return pick(cars->researchCarTemplates);
+        case CarManagerState::Coin:
+            return pick(cars->coinCarTemplates);
+        case CarManagerState::ItemLevel:
+            return pick(cars->itemLevelCarTemplates);
+        case CarManagerState::Level:
+            return pick(cars->levelCarTemplates);
+        default:
+            return pick(cars->researchCarTemplates);
     }
 }
 
 // The boost-offer chance of a new car; returns the offer's analytics id (empty when not drawn).
 std::string CarGeneratorChild::RollBoostOffer(GameObject*& templ) {
     const bool modal = CameraController::ModalOpen();
-    if (!(buffcartimer <= 0.0f && TutorialController::tutorialIndex() > 3 && Random::game().range(0, 5) == 3 && !modal))
+    if (!(buffcartimer <= 0.0f && TutorialController::tutorialIndex() > 3 &&
+          Random::game().range(0, 5) == 3 && !modal))
         return {};
     const std::string id = Random::cosmetic().guid();
     const BuffState kind = static_cast<BuffState>(buffindex);
@@ -127,9 +137,12 @@ std::string CarGeneratorChild::RollBoostOffer(GameObject*& templ) {
         templ = buffTemplates[static_cast<std::size_t>(buffindex) % buffTemplates.size()];
         buffindex = (buffindex + 1) % static_cast<int>(buffTemplates.size());
         buffcartimer = static_cast<float>(Random::game().range(130, 150));
-        GameController::AnalyticsLogEvent(
-            "reward_btn_show",
-            {{"opp_session_id", id}, {"ad_ready", 1}, {"scene", scene}, {"level_id", GameController::gameLevel}}, false);
+        GameController::AnalyticsLogEvent("reward_btn_show",
+                                          {{"opp_session_id", id},
+                                           {"ad_ready", 1},
+                                           {"scene", scene},
+                                           {"level_id", GameController::gameLevel}},
+                                          false);
     }
     GameController::AnalyticsLogEvent("reward_opportunity",
                                       {{"opp_session_id", id},
@@ -179,8 +192,12 @@ void CarGeneratorChild::RemoveLineCar(CarBehaviour* car) {
     UpdateText();
 }
 
-void CarGeneratorChild::AddToWash(CarBehaviour* car) { washCarList.push_back(car); }
-void CarGeneratorChild::RemoveWash(CarBehaviour* car) { eraseOne(washCarList, car); }
+void CarGeneratorChild::AddToWash(CarBehaviour* car) {
+    washCarList.push_back(car);
+}
+void CarGeneratorChild::RemoveWash(CarBehaviour* car) {
+    eraseOne(washCarList, car);
+}
 
 void CarGeneratorChild::RemoveCar(CarBehaviour* car) {
     eraseOne(carList, car);

@@ -19,7 +19,8 @@ void CarRenderCamera::start() {
 engine::Routine CarRenderCamera::RenderAll() {
     renderTextures.clear();
     sprites.assign(objects.size(), nullptr);
-    for (std::size_t i = 0; i < objects.size(); ++i) renderTextures.push_back(std::make_shared<engine::Image>(PortraitSize, PortraitSize));
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        renderTextures.push_back(std::make_shared<engine::Image>(PortraitSize, PortraitSize));
     const auto folder = engine::Paths::dataDir() / "ScreenShot";
     for (std::size_t i = 0; i < objects.size(); ++i) {
         for (std::size_t k = 0; k < objects.size(); ++k)

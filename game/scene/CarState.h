@@ -7,10 +7,14 @@ enum class BuffState { Earning = 0, Exp = 1, Speed = 2, Vip = 3 };
 
 inline const char* BuffStateName(BuffState s) {
     switch (s) {
-        case BuffState::Earning: return "Earning";
-        case BuffState::Exp: return "Exp";
-        case BuffState::Speed: return "Speed";
-        case BuffState::Vip: return "Vip";
+        case BuffState::Earning:
+            return "Earning";
+        case BuffState::Exp:
+            return "Exp";
+        case BuffState::Speed:
+            return "Speed";
+        case BuffState::Vip:
+            return "Vip";
     }
     return "";
 }

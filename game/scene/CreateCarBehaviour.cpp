@@ -11,7 +11,9 @@ void CreateCarBehaviour::update() {
     }
 }
 
-void CreateCarBehaviour::onTriggerEnter(engine::Collider&) { cancreate = false; }
+void CreateCarBehaviour::onTriggerEnter(engine::Collider&) {
+    cancreate = false;
+}
 
 void CreateCarBehaviour::onTriggerExit(engine::Collider&) {
     timer = 0.0f;

@@ -32,7 +32,8 @@ void LevelController::awake() {
         auto* pool = GoManager::FindController<ObjectPoolController>();
         if (!c || !c->currentLevel || !pool) return;
         for (engine::Transform* point : c->currentLevel->GetActiveWash()) {
-            GameObject* anchor = point->gameObject().childCount() > 0 ? point->gameObject().child(0) : &point->gameObject();
+            GameObject* anchor =
+                point->gameObject().childCount() > 0 ? point->gameObject().child(0) : &point->gameObject();
             if (ObjectBase* effect = pool->GetEffect(1)) effect->ActiveThis(anchor->transform().position());
         }
     };
@@ -83,12 +84,15 @@ void LevelControllerChild::ActiveCurrentLevel() {
 
 // ---------------------------------------------------------------- layouts
 
-void LevelBehaviour::awake() { CreationStep(); }
+void LevelBehaviour::awake() {
+    CreationStep();
+}
 
 void LevelBehaviour::CreationStep() {
     splinesList.clear();
     if (GameObject* node = gameObject().find("Splines"))
-        for (const auto& bay : node->children()) splinesList.push_back(bay->getComponentsInChildren<engine::Spline>(true));
+        for (const auto& bay : node->children())
+            splinesList.push_back(bay->getComponentsInChildren<engine::Spline>(true));
 }
 
 void LevelBehaviour::ShowLevel(int index, int objects) {
@@ -96,14 +100,16 @@ void LevelBehaviour::ShowLevel(int index, int objects) {
     stationindex = index;
     objectsid = objects;
     emptyList.clear();
-    if (GameObject* node = gameObject().find("Washs")) emptyList = node->getComponentsInChildren<WashBehaviour>(true);
+    if (GameObject* node = gameObject().find("Washs"))
+        emptyList = node->getComponentsInChildren<WashBehaviour>(true);
     fullCount = static_cast<int>(emptyList.size());
     for (std::size_t i = 0; i < emptyList.size(); ++i)
         emptyList[i]->Init(this, i < splinesList.size() ? splinesList[i] : std::vector<engine::Spline*>{});
 }
 
 void LevelBehaviour::RemoveWash(WashBehaviour* wash) {
-    if (auto it = std::find(emptyList.begin(), emptyList.end(), wash); it != emptyList.end()) emptyList.erase(it);
+    if (auto it = std::find(emptyList.begin(), emptyList.end(), wash); it != emptyList.end())
+        emptyList.erase(it);
 }
 
 void LevelBehaviour::AddWash(WashBehaviour* wash) {
@@ -120,11 +126,14 @@ void LevelBehaviour::GetCar(CarBehaviour* car) {
 std::vector<engine::Transform*> LevelBehaviour::GetActiveWash() {
     std::vector<engine::Transform*> out;
     if (GameObject* node = gameObject().find("Washs"))
-        for (WashBehaviour* w : node->getComponentsInChildren<WashBehaviour>(false)) out.push_back(&w->transform());
+        for (WashBehaviour* w : node->getComponentsInChildren<WashBehaviour>(false))
+            out.push_back(&w->transform());
     return out;
 }
 
-std::vector<engine::Transform*> GamblingLevelBehaviour::GetActiveWash() { return {&transform()}; }
+std::vector<engine::Transform*> GamblingLevelBehaviour::GetActiveWash() {
+    return {&transform()};
+}
 
 void GamblingLevelBehaviour::ShowLevel(int index, int objects) {
     gameObject().setActive(true);

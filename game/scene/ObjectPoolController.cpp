@@ -45,7 +45,9 @@ void DestroyBase::awake() {
     if (rigi) rigi->useGravity = false;
 }
 
-void DestroyEffect::awake() { spheres = gameObject().getComponentsInChildren<DestroyBase>(true); }
+void DestroyEffect::awake() {
+    spheres = gameObject().getComponentsInChildren<DestroyBase>(true);
+}
 
 void DestroyEffect::ActiveThis(const glm::vec3& pos) {
     gameObject().setActive(true);
@@ -85,7 +87,9 @@ void DestroyEffect::ChildComplete() {
 
 // ---------------------------------------------------------------- pools
 
-void ObjectPoolController::awake() { BuildPools(); }
+void ObjectPoolController::awake() {
+    BuildPools();
+}
 
 void ObjectPoolController::GetCompontents() {
     if (!built_) BuildPools();
@@ -108,8 +112,10 @@ ObjectBase* ObjectPoolController::GetEffect(int kind) {
     auto& pool = objectList[static_cast<std::size_t>(kind)];
     for (ObjectBase* e : pool)
         if (!e->active && !e->gameObject().activeInHierarchy()) return e;
-    if (kind >= static_cast<int>(templateList.size()) || !templateList[static_cast<std::size_t>(kind)]) return nullptr;
-    GameObject* made = scene().instantiate(*templateList[static_cast<std::size_t>(kind)], gameObject().child(kind));
+    if (kind >= static_cast<int>(templateList.size()) || !templateList[static_cast<std::size_t>(kind)])
+        return nullptr;
+    GameObject* made =
+        scene().instantiate(*templateList[static_cast<std::size_t>(kind)], gameObject().child(kind));
     auto* effect = made->getComponent<ObjectBase>();
     if (effect) pool.push_back(effect);
     return effect;

@@ -25,24 +25,30 @@ void ParkController::awake() {
     };
 }
 
-void ParkController::onDestroy() { ModelCallbacks::parkOut = nullptr; }
+void ParkController::onDestroy() {
+    ModelCallbacks::parkOut = nullptr;
+}
 
 ParkControllerChild* ParkController::At(int station, int objectsid) const {
     return ObjectTableAt(parkList, station, objectsid);
 }
 
-void ParkControllerChild::GetCompontents() { gameController = GoManager::GetController<GameController>(); }
+void ParkControllerChild::GetCompontents() {
+    gameController = GoManager::GetController<GameController>();
+}
 
 void ParkControllerChild::Init() {
     if (objectsid != 2)
-        if (GameObject* counter = scene().find("[Scenes]/Stations/Station" + std::to_string(stationindex) + "/Objects" +
-                                               std::to_string(objectsid) + "/Park/CarCapacity"))
+        if (GameObject* counter = scene().find("[Scenes]/Stations/Station" + std::to_string(stationindex) +
+                                               "/Objects" + std::to_string(objectsid) + "/Park/CarCapacity"))
             parkCapacityText = counter->getComponent<engine::TextMesh>();
     station = GameController::stations.at(static_cast<std::size_t>(stationindex)).get();
     objects = &station->object(objectsid);
 }
 
-void ParkControllerChild::ParkIn(CarBehaviour* car) { carList.push_back(car); }
+void ParkControllerChild::ParkIn(CarBehaviour* car) {
+    carList.push_back(car);
+}
 
 void ParkControllerChild::ParkOut() {
     if (carList.empty()) return;

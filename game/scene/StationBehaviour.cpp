@@ -2,8 +2,11 @@
 
 engine::GameObject* StationBehaviour::ObjectCameraAnchor(int objectsid) const {
     switch (objectsid) {
-        case 1: return gasLocalPos;
-        case 2: return gamLocalPos;
-        default: return washLocalPos;
+        case 1:
+            return gasLocalPos;
+        case 2:
+            return gamLocalPos;
+        default:
+            return washLocalPos;
     }
 }

@@ -88,7 +88,8 @@ void WashBehaviour::update() {
         }
     }
     if (gasPos && !gasing && washing && washingCar && !washingCar->gas && washingCar->render &&
-        std::abs(washingCar->render->transform().position().x - gasPos->transform().position().x) < PumpReach) {
+        std::abs(washingCar->render->transform().position().x - gasPos->transform().position().x) <
+            PumpReach) {
         gasing = true;
         washingCar->StartGas(gasUiEffectPos);
     }

@@ -13,7 +13,9 @@ void AdDemoIOS::onDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
-void AdDemoIOS::InitSDK() { engine::Log::info("advert service started"); }
+void AdDemoIOS::InitSDK() {
+    engine::Log::info("advert service started");
+}
 
 // A video is offered only when a reward can follow it: until the game grants rewards for videos,
 // no offer (a boost car, a x3 button) is made.
@@ -27,7 +29,9 @@ void AdDemoIOS::LoadRewardVideo() {
     engine::Ads::load(engine::Ads::Kind::Rewarded);
 }
 
-void AdDemoIOS::LoadInterstitial() { engine::Ads::load(engine::Ads::Kind::Interstitial); }
+void AdDemoIOS::LoadInterstitial() {
+    engine::Ads::load(engine::Ads::Kind::Interstitial);
+}
 
 void AdDemoIOS::ShowRewardVideo() {
     if (!IsRewardLoaded()) return;

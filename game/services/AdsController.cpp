@@ -22,19 +22,30 @@ void AdsController::VideoReturn() {
     RewardStateChanged.invoke();
 }
 
-void AdsController::VideoClose() { RewardStateChanged.invoke(); }
+void AdsController::VideoClose() {
+    RewardStateChanged.invoke();
+}
 
 std::string AdsController::typeStr() {
     switch (returntype) {
-        case VideoType::ClaimX3: return "LevelUp";
-        case VideoType::OffLine: return "OffLine";
-        case VideoType::DoubleEarning: return "DoubleEarning";
-        case VideoType::DoubleXP: return "DoubleExp";
-        case VideoType::DoubleSpeed: return "DoubleSpeed";
-        case VideoType::Vip: return "Vip";
-        case VideoType::Coin: return "Coin";
-        case VideoType::DailySigninX3: return "DailySigninX3";
-        case VideoType::ResearchCar: return "ResearchCar";
+        case VideoType::ClaimX3:
+            return "LevelUp";
+        case VideoType::OffLine:
+            return "OffLine";
+        case VideoType::DoubleEarning:
+            return "DoubleEarning";
+        case VideoType::DoubleXP:
+            return "DoubleExp";
+        case VideoType::DoubleSpeed:
+            return "DoubleSpeed";
+        case VideoType::Vip:
+            return "Vip";
+        case VideoType::Coin:
+            return "Coin";
+        case VideoType::DailySigninX3:
+            return "DailySigninX3";
+        case VideoType::ResearchCar:
+            return "ResearchCar";
     }
     return "";
 }

@@ -10,7 +10,17 @@
 
 #include "game/framework/Action.h"
 
-enum class VideoType { ClaimX3 = 0, OffLine = 1, DoubleEarning = 2, DoubleXP = 3, DoubleSpeed = 4, Vip = 5, Coin = 6, DailySigninX3 = 7, ResearchCar = 8 };
+enum class VideoType {
+    ClaimX3 = 0,
+    OffLine = 1,
+    DoubleEarning = 2,
+    DoubleXP = 3,
+    DoubleSpeed = 4,
+    Vip = 5,
+    Coin = 6,
+    DailySigninX3 = 7,
+    ResearchCar = 8
+};
 
 class AdsController {
 public:

@@ -21,9 +21,13 @@ int HapticController::BindEvent(std::function<void(bool)> listener) {
     return id;
 }
 
-void HapticController::LoadState() { setFeedbackEnable(engine::Settings::getInt("iosfeedbackenable") == 0); }
+void HapticController::LoadState() {
+    setFeedbackEnable(engine::Settings::getInt("iosfeedbackenable") == 0);
+}
 
-bool HapticController::IsiPad(const std::string& model) { return model.find("iPad") != std::string::npos; }
+bool HapticController::IsiPad(const std::string& model) {
+    return model.find("iPad") != std::string::npos;
+}
 
 bool HapticController::iPhone6s(const std::string& model) {
     if (model.size() < 8 || !std::isdigit(static_cast<unsigned char>(model[6]))) return false;

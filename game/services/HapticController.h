@@ -6,7 +6,15 @@
 
 #include "game/framework/Action.h"
 
-enum class HapticTypes { Selection = 0, LightImpact = 1, MediumImpact = 2, HeavyImpact = 3, Success = 4, Warning = 5, Failure = 6 };
+enum class HapticTypes {
+    Selection = 0,
+    LightImpact = 1,
+    MediumImpact = 2,
+    HeavyImpact = 3,
+    Success = 4,
+    Warning = 5,
+    Failure = 6
+};
 
 class HapticController {
 public:

@@ -5,13 +5,13 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/framework/GoManager.h"
 #include "game/framework/PellKit.h"
 #include "game/framework/StringClass.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
 #include "game/model/DailySignIn.h"
+#include "game/model/GameController.h"
 #include "game/model/TutorialController.h"
-#include "game/framework/GoManager.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/StationBehaviour.h"
 #include "game/services/HapticController.h"
@@ -32,8 +32,8 @@ void showComponent(C* c, bool on) {
     if (c) c->gameObject().setActive(on);
 }
 // A row with a plain maximum: buyable iff below it and affordable; the mask shows otherwise.
-void refreshRow(engine::UiButton* button, engine::GameObject* mask, engine::UiText* costText, int level, int max,
-                const BigInteger& cost) {
+void refreshRow(engine::UiButton* button, engine::GameObject* mask, engine::UiText* costText, int level,
+                int max, const BigInteger& cost) {
     if (level < max) {
         const bool can = CoinManager::coin() >= cost;
         if (button) button->setInteractable(can);
@@ -60,7 +60,9 @@ void BottomUpgradeUI::start() {
     UpdateTutorial();
 }
 
-ObjectsClass& BottomUpgradeUI::Selected() const { return GameController::currentStation().object(selectObIndex); }
+ObjectsClass& BottomUpgradeUI::Selected() const {
+    return GameController::currentStation().object(selectObIndex);
+}
 
 void BottomUpgradeUI::RefreshObject(const ObjectsClass& o) {
     const int i = o.objectsid;
@@ -68,7 +70,8 @@ void BottomUpgradeUI::RefreshObject(const ObjectsClass& o) {
     setText(speedlevelTexts[i], StringClass::Get(22) + std::to_string(o.speedLevel));
     setText(pricelevelTexts[i], StringClass::Get(22) + std::to_string(o.priceLevel));
     setText(upgradelevelTexts[i], StringClass::Get(22) + std::to_string(o.sceneLevel));
-    const BigInteger speedCost = o.SpeedLevelUpCost(), priceCost = o.PriceLevelUpCost(), sceneCost = o.SceneLevelUpCost();
+    const BigInteger speedCost = o.SpeedLevelUpCost(), priceCost = o.PriceLevelUpCost(),
+                     sceneCost = o.SceneLevelUpCost();
     setText(speedcostTexts[i], PellKit::BigToString(speedCost));
     setText(pricecostTexts[i], PellKit::BigToString(priceCost));
     setText(upgradecostTexts[i], PellKit::BigToString(sceneCost));
@@ -100,15 +103,16 @@ void BottomUpgradeUI::UpdateBottomText(const StationClass& station) {
 
 void BottomUpgradeUI::LogPurchase(const char* row, int rank, const std::string& cost) const {
     const std::string name = std::string(selectObIndex == 1 ? "gas_bottom_" : "wash_bottom_") + row;
-    GameController::AnalyticsLogEvent("btn_click",
-                                      {{"level_id", GameController::gameLevel},
-                                       {"name", name},
-                                       {"rank", rank},
-                                       {"scene", "scene_" + GameController::currentStationStr()},
-                                       {"coin_consume", cost},
-                                       {"coin_consume_all", PellKit::BigToString(CoinManager::level_consume)},
-                                       {"coin_produce_all", PellKit::BigToString(CoinManager::level_produce)}},
-                                      false);
+    GameController::AnalyticsLogEvent(
+        "btn_click",
+        {{"level_id", GameController::gameLevel},
+         {"name", name},
+         {"rank", rank},
+         {"scene", "scene_" + GameController::currentStationStr()},
+         {"coin_consume", cost},
+         {"coin_consume_all", PellKit::BigToString(CoinManager::level_consume)},
+         {"coin_produce_all", PellKit::BigToString(CoinManager::level_produce)}},
+        false);
 }
 
 void BottomUpgradeUI::OnSpeedBtnBtnClick() {
@@ -147,7 +151,8 @@ void glideTo(int objectsid) {
     engine::GameObject* scenery = GameController::currentStationBehaviour();
     auto* station = scenery ? scenery->getComponent<StationBehaviour>() : nullptr;
     engine::GameObject* anchor = station ? station->ObjectCameraAnchor(objectsid) : nullptr;
-    if (anchor && CameraController::_instance) CameraController::_instance->SetCameraPos(anchor->transform().position());
+    if (anchor && CameraController::_instance)
+        CameraController::_instance->SetCameraPos(anchor->transform().position());
 }
 }  // namespace
 
@@ -178,10 +183,12 @@ void BottomUpgradeUI::UpdateTutorial() {
         showButton(pricebtnBtns[0], false);
         showButton(upgradebtnBtns[0], true);
         if (upgradebtnBtns[0])
-            callIf(UiCallbacks::showTutorialFingerAt, PellKit::ScreenToUgui(upgradebtnBtns[0]->gameObject()
-                                                                                  .getComponent<engine::RectTransform>()
-                                                                                  ->screenRect()
-                                                                                  .center()));
+            callIf(UiCallbacks::showTutorialFingerAt,
+                   PellKit::ScreenToUgui(upgradebtnBtns[0]
+                                             ->gameObject()
+                                             .getComponent<engine::RectTransform>()
+                                             ->screenRect()
+                                             .center()));
     } else {
         const bool on = t > 3;
         showButton(speedbtnBtns[0], on);

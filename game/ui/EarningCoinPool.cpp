@@ -29,15 +29,21 @@ void EarningUI::Show(const glm::vec2& pos, const std::string& text) {
     });
 }
 
-void EarningUI::Hide() { gameObject().setActive(false); }
+void EarningUI::Hide() {
+    gameObject().setActive(false);
+}
 
 void EarningCoinPool::awake() {
     UIPanel::awake();
     uilist = gameObject().getComponentsInChildren<EarningUI>(true);
-    SceneCallbacks::showEarningText = [this](const glm::vec2& pos, const std::string& text) { ShowEarningText(pos, text); };
+    SceneCallbacks::showEarningText = [this](const glm::vec2& pos, const std::string& text) {
+        ShowEarningText(pos, text);
+    };
 }
 
-void EarningCoinPool::onDestroy() { SceneCallbacks::showEarningText = nullptr; }
+void EarningCoinPool::onDestroy() {
+    SceneCallbacks::showEarningText = nullptr;
+}
 
 void EarningCoinPool::ShowEarningText(const glm::vec2& pos, const std::string& text) {
     for (EarningUI* item : uilist)

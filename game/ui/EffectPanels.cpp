@@ -26,7 +26,8 @@ void GasEffectUI::awake() {
 
 void GasEffectUI::Place() {
     GameObject* follow = followWorldPos.get();
-    if (follow && recttrans) recttrans->setAnchoredPosition(PellKit::WorldToUgui(follow->transform().position()));
+    if (follow && recttrans)
+        recttrans->setAnchoredPosition(PellKit::WorldToUgui(follow->transform().position()));
 }
 
 void GasEffectUI::Show(GameObject* follow) {
@@ -41,7 +42,9 @@ void GasEffectUI::Show(GameObject* follow) {
     gameObject().setActive(true);
 }
 
-void GasEffectUI::lateUpdate() { Place(); }
+void GasEffectUI::lateUpdate() {
+    Place();
+}
 
 void GasEffectUI::UpdateEffect(float remaining) {
     if (fillImg) fillImg->setFillAmount(1.0f - remaining);
@@ -66,7 +69,8 @@ void GasEffectUI::Hide() {
 void GasEffectUIPanel::awake() {
     UIPanel::awake();
     effectlist = gameObject().getComponentsInChildren<GasEffectUI>(true);
-    std::erase_if(effectlist, [this](GasEffectUI* e) { return uiTemplate && &e->gameObject() == uiTemplate; });
+    std::erase_if(effectlist,
+                  [this](GasEffectUI* e) { return uiTemplate && &e->gameObject() == uiTemplate; });
 }
 
 GasEffectUI* GasEffectUIPanel::GetGasUI() {
@@ -96,7 +100,8 @@ void EarningEffectsPanel::ShowEffect(const glm::vec2& uiPosition) {
         }
     if (!free) return;  // all busy: no sound, no pulse
     HapticController::IOSFeedback(4);
-    if (auto* rect = free->gameObject().getComponent<engine::RectTransform>()) rect->setAnchoredPosition(uiPosition);
+    if (auto* rect = free->gameObject().getComponent<engine::RectTransform>())
+        rect->setAnchoredPosition(uiPosition);
     free->gameObject().setActive(true);
     for (auto* part : free->gameObject().getComponentsInChildren<engine::TweenAnimation>()) part->restart();
     GameObject* burst = &free->gameObject();
@@ -125,14 +130,16 @@ void CoinTween::Fly(const glm::vec3& start, const glm::vec3& control, const glm:
     transform().setLocalScale(glm::vec3(1.0f));
     timer = 0.0f;
     flying_ = true;
-    if (auto* rect = gameObject().getComponent<engine::RectTransform>()) rect->setAnchoredPosition(glm::vec2(start));
+    if (auto* rect = gameObject().getComponent<engine::RectTransform>())
+        rect->setAnchoredPosition(glm::vec2(start));
 }
 
 void CoinTween::update() {
     if (!flying_) return;
     auto* rect = gameObject().getComponent<engine::RectTransform>();
     if (timer < 1.0f) {
-        if (rect) rect->setAnchoredPosition(glm::vec2(PellKit::GetBezierPos(timer, startPos, endPos, targetPos)));
+        if (rect)
+            rect->setAnchoredPosition(glm::vec2(PellKit::GetBezierPos(timer, startPos, endPos, targetPos)));
         timer = std::min(1.0f, timer + engine::Time::deltaTime() * (static_cast<float>(index) * 0.1f + 1.0f));
         return;
     }

@@ -83,7 +83,8 @@ private:
 class CoinPool : public UIPanel {
 public:
     void awake() override;
-    void Show(const glm::vec3& pos, const glm::vec3& targetPos, const BigInteger& coin, std::function<void()> returnAction);
+    void Show(const glm::vec3& pos, const glm::vec3& targetPos, const BigInteger& coin,
+              std::function<void()> returnAction);
     void Report();
 
     std::vector<CoinTween*> coins;

@@ -77,7 +77,8 @@ void GameingPanel::GetCompontent() {
     shakeListener_ = HapticController::BindEvent([this](bool on) { UpdateShake(on); });
     FitTallScreens();
     coinListener_ = CoinManager::UpdateCoin.add([this](const std::string& t) { UpdateCoin(t); });
-    bottomListener_ = GameController::UpdateBottom.add([this](const StationClass& s) { UpdateBottomText(s); });
+    bottomListener_ =
+        GameController::UpdateBottom.add([this](const StationClass& s) { UpdateBottomText(s); });
     levelListener_ = GameController::UpdateLevel.add([this](int l, float e) { UpdateLevel(l, e); });
     SFXManager::UpdateVolume.set([this](float v) { UpdateSound(v); });
 }
@@ -106,7 +107,9 @@ void GameingPanel::start() {
     for (GameObject* b : {carmanagerBtn, dailyBtn}) {
         if (!b) continue;
         b->transform().setLocalScale(glm::vec3(0.0f));
-        engine::Tweens::scaleTo(b->transform(), glm::vec3(1.0f), 0.4f).setEase(engine::Ease::OutBack).setDelay(1.5f);
+        engine::Tweens::scaleTo(b->transform(), glm::vec3(1.0f), 0.4f)
+            .setEase(engine::Ease::OutBack)
+            .setDelay(1.5f);
     }
 }
 
@@ -126,7 +129,8 @@ void GameingPanel::UpdateLevel(int level, float exp) {
         if (levelText) levelText->setText(StringClass::Get(5) + " " + std::to_string(level));
         if (levelProgress) {
             engine::UiImage* bar = levelProgress;
-            engine::Tweens::to([bar] { return bar->fillAmount(); }, [bar](float f) { bar->setFillAmount(f); }, exp, 0.3f)
+            engine::Tweens::to([bar] { return bar->fillAmount(); }, [bar](float f) { bar->setFillAmount(f); },
+                               exp, 0.3f)
                 .setTarget(bar);
         }
         return;
@@ -152,12 +156,15 @@ void GameingPanel::UpdateTutorial() {
     if (bottomui) bottomui->UpdateTutorial();
 }
 
-bool GameingPanel::PanelExists(const char* className) { return UIManager::FindPanelNamed(className) != nullptr; }
+bool GameingPanel::PanelExists(const char* className) {
+    return UIManager::FindPanelNamed(className) != nullptr;
+}
 
 void GameingPanel::UpdateBottomText(const StationClass& station) {
     if (engine::Time::realtimeSinceStartup() > 3.0) {
         bool claimable = false;
-        for (const auto& car : station.carList) claimable = claimable || (car && car->CanClaim() && !car->unlock);
+        for (const auto& car : station.carList)
+            claimable = claimable || (car && car->CanClaim() && !car->unlock);
         show(carAnimationSpark, claimable);
         if (carAnimation) {
             if (claimable)
@@ -215,7 +222,8 @@ void GameingPanel::OnLevelUpBtnBtnClick() {
     } else {
         // What the reward panel's close button does: pay the earning once and level up.
         GameFlow::ClaimLevelUp(1);
-        if (auto* burst = UIManager::FindPanel<EarningEffectsPanel>()) burst->ShowEffect(uiPositionOf(levelupbtnImg));
+        if (auto* burst = UIManager::FindPanel<EarningEffectsPanel>())
+            burst->ShowEffect(uiPositionOf(levelupbtnImg));
     }
     HapticController::IOSFeedback(1);
 }

@@ -14,7 +14,8 @@ void UIManager::awake() {
     panel_dict.clear();
     for (UIPanel* p : panel_list) {
         const std::string key = engine::typeName(typeid(*p));
-        if (!panel_dict.emplace(key, p).second) engine::Log::error("panel {} occurs twice; the first is kept", key);
+        if (!panel_dict.emplace(key, p).second)
+            engine::Log::error("panel {} occurs twice; the first is kept", key);
     }
     instance = this;
     ConnectInterface();

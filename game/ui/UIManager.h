@@ -21,7 +21,8 @@ public:
     static T* GetPanel() {
         if (!instance) throw std::runtime_error("no panel registry in the scene");
         auto it = instance->panel_dict.find(engine::typeName<T>());
-        if (it == instance->panel_dict.end()) throw std::runtime_error("panel " + engine::typeName<T>() + " is not in the scene");
+        if (it == instance->panel_dict.end())
+            throw std::runtime_error("panel " + engine::typeName<T>() + " is not in the scene");
         return static_cast<T*>(it->second);
     }
     // Nothing when the panel is not in the scene (panels that later parts of the game add).

@@ -30,8 +30,12 @@ void UIPanel::Hide() {
     LHide();
 }
 
-void UIPanel::LShow() { gameObject().setActive(true); }
-void UIPanel::LHide() { gameObject().setActive(false); }
+void UIPanel::LShow() {
+    gameObject().setActive(true);
+}
+void UIPanel::LHide() {
+    gameObject().setActive(false);
+}
 
 template <typename Fn>
 void UIPanel::ForEachElement(const std::string& except, Fn fn) {
@@ -51,7 +55,9 @@ void UIPanel::UIToColor(const glm::vec4& color, const std::string& except) {
 
 void UIPanel::UIToScaleTween(const glm::vec3& scale, float timer, const std::string& except,
                              std::function<void()> complete) {
-    ForEachElement(except, [&](engine::Graphic& g) { engine::Tweens::scaleTo(g.transform(), scale, timer).setUnscaled(); });
+    ForEachElement(except, [&](engine::Graphic& g) {
+        engine::Tweens::scaleTo(g.transform(), scale, timer).setUnscaled();
+    });
     // The completion follows the delay utility, not any single tween.
     DelayExtend::Delay(*this, timer, [complete] {
         if (complete) complete();
@@ -71,13 +77,17 @@ void UIPanel::PlayModalPopIn(engine::GameObject* card, engine::GameObject* close
     if (card) card->transform().setLocalScale({0.0f, 1.0f, 1.0f});
     if (closeButton) closeButton->transform().setLocalScale(glm::vec3(0.0f));
     if (card) {
-        engine::Tweens::scaleTo(card->transform(), glm::vec3(1.0f), 0.4f).setEase(engine::Ease::OutBack).onComplete([closeButton] {
-            if (closeButton) engine::Tweens::scaleTo(closeButton->transform(), glm::vec3(1.0f), 0.3f);
-        });
+        engine::Tweens::scaleTo(card->transform(), glm::vec3(1.0f), 0.4f)
+            .setEase(engine::Ease::OutBack)
+            .onComplete([closeButton] {
+                if (closeButton) engine::Tweens::scaleTo(closeButton->transform(), glm::vec3(1.0f), 0.3f);
+            });
     }
-    if (CameraController::_instance && CameraController::_instance->mask) CameraController::_instance->mask->setActive(true);
+    if (CameraController::_instance && CameraController::_instance->mask)
+        CameraController::_instance->mask->setActive(true);
 }
 
 void UIPanel::ModalMarkerOff() {
-    if (CameraController::_instance && CameraController::_instance->mask) CameraController::_instance->mask->setActive(false);
+    if (CameraController::_instance && CameraController::_instance->mask)
+        CameraController::_instance->mask->setActive(false);
 }

@@ -17,10 +17,12 @@ void ConnectInterface() {
         return panel ? panel->GetGasUI() : nullptr;
     };
     ModelCallbacks::switchBottomToWash = [] {
-        if (auto* main = UIManager::FindPanel<GameingPanel>(); main && main->bottomui) main->bottomui->OnWashSwitch();
+        if (auto* main = UIManager::FindPanel<GameingPanel>(); main && main->bottomui)
+            main->bottomui->OnWashSwitch();
     };
     SceneCallbacks::switchBottomToGas = [] {
-        if (auto* main = UIManager::FindPanel<GameingPanel>(); main && main->bottomui) main->bottomui->OnGasSwitch();
+        if (auto* main = UIManager::FindPanel<GameingPanel>(); main && main->bottomui)
+            main->bottomui->OnGasSwitch();
     };
     ModelCallbacks::updateCountryIcon = [] {
         if (auto* main = UIManager::FindPanel<GameingPanel>()) main->UpdateCountryIcon();

@@ -38,8 +38,8 @@ struct BotRun : ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
     std::string play(int seconds, const std::string& name) {
         fs::remove_all(dir / name);
-        return run("--headless --bot --seconds " + std::to_string(seconds) + " --seed 1 --report --data-dir " +
-                   (dir / name).string());
+        return run("--headless --bot --seconds " + std::to_string(seconds) +
+                   " --seed 1 --report --data-dir " + (dir / name).string());
     }
 };
 

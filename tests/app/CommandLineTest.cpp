@@ -16,8 +16,8 @@ std::optional<CommandLine> parse(std::initializer_list<const char*> args, std::s
 
 TEST(CommandLine, ReadsTheRunFlags) {
     std::string error;
-    const auto cl = parse({"--headless", "--seconds", "7200", "--seed", "1", "--data-dir", "/tmp/x", "--fixed-dt",
-                           "0.02", "--report", "--bot", "--lang", "ja", "--size", "1080x2340"},
+    const auto cl = parse({"--headless", "--seconds", "7200", "--seed", "1", "--data-dir", "/tmp/x",
+                           "--fixed-dt", "0.02", "--report", "--bot", "--lang", "ja", "--size", "1080x2340"},
                           error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -32,11 +32,22 @@ TEST(CommandLine, ReadsTheRunFlags) {
 }
 
 TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
-    const std::vector<std::vector<const char*>> bad = {
-        {"--frobnicate"}, {"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"}, {"--seed", "-3"},
-        {"--fixed-dt", "0"}, {"--fixed-dt", "nan"}, {"--size", "12"}, {"--size", "10x10"}, {"--data-dir", ""},
-        {"--screenshot", "a.png"}, {"--at", "3"}, {"--headless", "--screenshot", "a.png", "--at", "1"},
-        {"save"}, {"save", "import"}, {"save", "export", "--bot"}};
+    const std::vector<std::vector<const char*>> bad = {{"--frobnicate"},
+                                                       {"--seconds"},
+                                                       {"--seconds", "abc"},
+                                                       {"--seconds", "-1"},
+                                                       {"--seed", "-3"},
+                                                       {"--fixed-dt", "0"},
+                                                       {"--fixed-dt", "nan"},
+                                                       {"--size", "12"},
+                                                       {"--size", "10x10"},
+                                                       {"--data-dir", ""},
+                                                       {"--screenshot", "a.png"},
+                                                       {"--at", "3"},
+                                                       {"--headless", "--screenshot", "a.png", "--at", "1"},
+                                                       {"save"},
+                                                       {"save", "import"},
+                                                       {"save", "export", "--bot"}};
     for (const auto& args : bad) {
         std::vector<char*> argv{const_cast<char*>("sudsville")};
         for (const char* a : args) argv.push_back(const_cast<char*>(a));

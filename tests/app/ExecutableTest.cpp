@@ -73,9 +73,10 @@ TEST_F(ExecutableTest, SaveSurvivesARestartAndExportsTypedKeys) {
     d.Parse(exported.out.c_str());
     ASSERT_TRUE(d.IsObject());
     const std::pair<const char*, const char*> startKeys[] = {
-        {"versionid", "int"},   {"firstload", "int"},    {"showRateLevel", "int"}, {"tutorialIndex", "int"},
-        {"jsonkey", "text"},    {"coin", "text"},        {"stationIndex", "int"},  {"FirstLoadCars", "int"},
-        {"CarsJsonKey", "text"}, {"FirstLoadDailyCarId", "int"}, {"DailyCarIdJsonKey", "text"}};
+        {"versionid", "int"},           {"firstload", "int"},         {"showRateLevel", "int"},
+        {"tutorialIndex", "int"},       {"jsonkey", "text"},          {"coin", "text"},
+        {"stationIndex", "int"},        {"FirstLoadCars", "int"},     {"CarsJsonKey", "text"},
+        {"FirstLoadDailyCarId", "int"}, {"DailyCarIdJsonKey", "text"}};
     for (const auto& [key, type] : startKeys) {
         ASSERT_TRUE(d.HasMember(key)) << key;
         EXPECT_STREQ(d[key]["type"].GetString(), type) << key;
@@ -92,13 +93,15 @@ TEST_F(ExecutableTest, SaveSurvivesARestartAndExportsTypedKeys) {
     rapidjson::Document again;
     const std::string second = run("save export" + data()).out;
     again.Parse(second.c_str());
-    EXPECT_GE(again["LevelTimerKey"]["value"].GetInt(), timer + 10) << "the second run went on from the first";
+    EXPECT_GE(again["LevelTimerKey"]["value"].GetInt(), timer + 10)
+        << "the second run went on from the first";
     EXPECT_EQ(again["showRateLevel"]["value"].GetInt(), 14);
 }
 
 TEST_F(ExecutableTest, ImportReplacesTheSaveAndRefusesAMalformedFile) {
     const fs::path good = dir / "good.json";
-    std::ofstream(good) << R"({"coin":{"type":"text","value":"424242"},"firstload":{"type":"int","value":0}})";
+    std::ofstream(good)
+        << R"({"coin":{"type":"text","value":"424242"},"firstload":{"type":"int","value":0}})";
     ASSERT_EQ(run("save import " + good.string() + data()).code, 0);
     const fs::path bad = dir / "bad.json";
     std::ofstream(bad) << R"({"coin":{"type":"int","value":"oops"}})";

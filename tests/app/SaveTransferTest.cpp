@@ -19,12 +19,18 @@ TEST(SaveTransfer, ExportIsSortedAndTypedAndReadsBack) {
 }
 
 TEST(SaveTransfer, RefusesMalformedFilesWithAReason) {
-    const char* bad[] = {
-        "", "[1,2]", "{\"a\":1}", "{\"a\":{\"type\":\"int\"}}", "{\"a\":{\"type\":\"int\",\"value\":1.5}}",
-        "{\"a\":{\"type\":\"int\",\"value\":3000000000}}", "{\"a\":{\"type\":\"text\",\"value\":3}}",
-        "{\"a\":{\"type\":\"blob\",\"value\":\"x\"}}", "{\"a\":{\"type\":\"float\",\"value\":1e300}}",
-        "{\"\":{\"type\":\"int\",\"value\":1}}", "{\"a\":{\"type\":\"int\",\"value\":1},\"a\":{\"type\":\"int\",\"value\":2}}",
-        "{\"a\":{\"type\":\"int\",\"value\":1}"};
+    const char* bad[] = {"",
+                         "[1,2]",
+                         "{\"a\":1}",
+                         "{\"a\":{\"type\":\"int\"}}",
+                         "{\"a\":{\"type\":\"int\",\"value\":1.5}}",
+                         "{\"a\":{\"type\":\"int\",\"value\":3000000000}}",
+                         "{\"a\":{\"type\":\"text\",\"value\":3}}",
+                         "{\"a\":{\"type\":\"blob\",\"value\":\"x\"}}",
+                         "{\"a\":{\"type\":\"float\",\"value\":1e300}}",
+                         "{\"\":{\"type\":\"int\",\"value\":1}}",
+                         "{\"a\":{\"type\":\"int\",\"value\":1},\"a\":{\"type\":\"int\",\"value\":2}}",
+                         "{\"a\":{\"type\":\"int\",\"value\":1}"};
     for (const char* text : bad) {
         std::string error;
         EXPECT_FALSE(SaveTransfer::Parse(text, error)) << text;

@@ -17,8 +17,8 @@ bool GlParticlePass::init(std::string* error) {
     viewProjection_ = program_.uniform("u_viewProjection");
     texture_ = program_.uniform("u_texture");
     stream_.create(sizeof(ParticleVertex), {{3, offsetof(ParticleVertex, position)},
-                                             {2, offsetof(ParticleVertex, uv)},
-                                             {4, offsetof(ParticleVertex, color)}});
+                                            {2, offsetof(ParticleVertex, uv)},
+                                            {4, offsetof(ParticleVertex, color)}});
     return true;
 }
 

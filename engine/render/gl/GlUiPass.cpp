@@ -27,9 +27,9 @@ bool GlUiPass::init(std::string* error) {
     if (!program_.build(glsl::kUiVertex, glsl::kUiFragment, error)) return false;
     screenSize_ = program_.uniform("u_screenSize");
     texture_ = program_.uniform("u_texture");
-    stream_.create(sizeof(Vertex2D), {{2, offsetof(Vertex2D, position)},
-                                       {2, offsetof(Vertex2D, uv)},
-                                       {4, offsetof(Vertex2D, color)}});
+    stream_.create(
+        sizeof(Vertex2D),
+        {{2, offsetof(Vertex2D, position)}, {2, offsetof(Vertex2D, uv)}, {4, offsetof(Vertex2D, color)}});
     return true;
 }
 

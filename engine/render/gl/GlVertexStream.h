@@ -10,7 +10,9 @@
 namespace engine {
 
 // Byte offset into a bound buffer, in the pointer form GL takes.
-inline const void* glByteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+inline const void* glByteOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 class GlVertexStream {
 public:

@@ -219,8 +219,7 @@ void lights(MeshBuilder& b, int level) {
             b.quad({1.8f, 2.0f}, window, at({x0 - 0.05f, y, z}, {0.0f, 90.0f, 0.0f}));
     }
     for (float x = x0 + 3.0f; x < x0 + p.width - 2.0f; x += 4.0f)
-        if (std::abs(x - p.cx) > 8.0f)
-            b.quad({2.0f, 4.0f}, window, at({x, base + 4.0f, p.front - 0.05f}));
+        if (std::abs(x - p.cx) > 8.0f) b.quad({2.0f, 4.0f}, window, at({x, base + 4.0f, p.front - 0.05f}));
     if (level >= 4)
         for (float side : {-1.0f, 1.0f}) {
             const float wx = p.cx + side * (p.width * 0.5f + 5.0f);

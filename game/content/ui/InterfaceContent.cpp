@@ -31,7 +31,8 @@ constexpr glm::vec2 Center{0.5f, 0.5f};
 
 // ---------------------------------------------------------------- main screen: top bar
 
-void buildToggle(GameObject& top, const char* name, const char* iconName, const char* on, const char* off, float x) {
+void buildToggle(GameObject& top, const char* name, const char* iconName, const char* on, const char* off,
+                 float x) {
     GameObject* b = node(top, name, {1.0f, 0.5f}, {84, 84}, {x, -4});
     button(*b, "round_button");
     image(*fill(*b, on, {14, 14}, {14, 14}), iconName, White, false);
@@ -125,8 +126,8 @@ Row buildRow(GameObject& group, const char* name, const char* icon, glm::vec4 ti
     Row r{};
     r.caption = text(*node(*cardNode, "Caption", {0.5f, 1.0f}, {210, 38}, {0, -112}), "", 30, uiart::Ink,
                      TextAnchor::MiddleCenter, true, false);
-    r.level = text(*node(*cardNode, "Level", {0.5f, 1.0f}, {210, 32}, {0, -146}), "", 26, {0.35f, 0.42f, 0.55f, 1},
-                   TextAnchor::MiddleCenter, true, false);
+    r.level = text(*node(*cardNode, "Level", {0.5f, 1.0f}, {210, 32}, {0, -146}), "", 26,
+                   {0.35f, 0.42f, 0.55f, 1}, TextAnchor::MiddleCenter, true, false);
     GameObject* buy = node(*cardNode, "BuyBtn", {0.5f, 0.0f}, {200, 78}, {0, 52});
     r.buy = button(*buy, "button_green");
     image(*node(*buy, "Coin", {0.0f, 0.5f}, {40, 40}, {32, 3}), "coin", White, false);
@@ -189,7 +190,8 @@ void buildBottom(GameObject& panel, GameingPanel& main) {
         (o == 0 ? bar->washObject : bar->gasObject) = group;
         const Row speed = buildRow(*group, "SpeedRow", "icon_speed", {0.3f, 0.6f, 1.0f, 1}, 1.0f / 6.0f);
         const Row price = buildRow(*group, "PriceRow", "icon_price", {0.25f, 0.75f, 0.4f, 1}, 0.5f);
-        const Row upgrade = buildRow(*group, "UpgradeRow", "icon_upgrade", {1.0f, 0.55f, 0.2f, 1}, 5.0f / 6.0f);
+        const Row upgrade =
+            buildRow(*group, "UpgradeRow", "icon_upgrade", {1.0f, 0.55f, 0.2f, 1}, 5.0f / 6.0f);
         bar->speedTexts[o] = speed.caption;
         bar->speedlevelTexts[o] = speed.level;
         bar->speedcostTexts[o] = speed.cost;

@@ -12,8 +12,8 @@
 
 namespace uibuild {
 
-engine::GameObject* node(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
-                         glm::vec2 offset) {
+engine::GameObject* node(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                         glm::vec2 size, glm::vec2 offset) {
     engine::GameObject* o = parent.createChild(name);
     auto* r = o->addComponent<engine::RectTransform>();
     r->setAnchors(anchor, anchor);
@@ -23,13 +23,16 @@ engine::GameObject* node(engine::GameObject& parent, const std::string& name, gl
     return o;
 }
 
-engine::GameObject* fill(engine::GameObject& parent, const std::string& name, glm::vec2 insetMin, glm::vec2 insetMax) {
+engine::GameObject* fill(engine::GameObject& parent, const std::string& name, glm::vec2 insetMin,
+                         glm::vec2 insetMax) {
     engine::GameObject* o = parent.createChild(name);
     o->addComponent<engine::RectTransform>()->stretchToParent(insetMin, insetMax);
     return o;
 }
 
-engine::RectTransform& rect(engine::GameObject& o) { return *o.getComponent<engine::RectTransform>(); }
+engine::RectTransform& rect(engine::GameObject& o) {
+    return *o.getComponent<engine::RectTransform>();
+}
 
 engine::UiImage* image(engine::GameObject& o, const char* sprite, glm::vec4 color, bool raycast) {
     auto* img = o.addComponent<engine::UiImage>();

@@ -20,17 +20,19 @@ class UiText;
 namespace uibuild {
 
 // A child of `size` whose centre sits at `anchor` of its parent, moved by `offset`.
-engine::GameObject* node(engine::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
-                         glm::vec2 offset = glm::vec2(0.0f));
+engine::GameObject* node(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                         glm::vec2 size, glm::vec2 offset = glm::vec2(0.0f));
 // A child filling its parent, less insets.
-engine::GameObject* fill(engine::GameObject& parent, const std::string& name, glm::vec2 insetMin = glm::vec2(0.0f),
-                         glm::vec2 insetMax = glm::vec2(0.0f));
+engine::GameObject* fill(engine::GameObject& parent, const std::string& name,
+                         glm::vec2 insetMin = glm::vec2(0.0f), glm::vec2 insetMax = glm::vec2(0.0f));
 engine::RectTransform& rect(engine::GameObject& o);
 
 // A sliced image when the sprite has a border, a simple one otherwise.
-engine::UiImage* image(engine::GameObject& o, const char* sprite, glm::vec4 color = glm::vec4(1.0f), bool raycast = true);
+engine::UiImage* image(engine::GameObject& o, const char* sprite, glm::vec4 color = glm::vec4(1.0f),
+                       bool raycast = true);
 engine::UiText* text(engine::GameObject& o, const std::string& content, float size, glm::vec4 color,
-                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter, bool bold = true, bool outline = true);
+                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter, bool bold = true,
+                     bool outline = true);
 engine::UiButton* button(engine::GameObject& o, const char* sprite);
 
 }  // namespace uibuild

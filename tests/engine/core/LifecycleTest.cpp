@@ -45,12 +45,12 @@ TEST_F(LifecycleTest, LoadRunsCreationInOrderThenStartBeforeFirstUpdate) {
     off->addComponent<Probe>("off");
     scene.finishLoading();
 
-    const std::vector<std::string> created = {"early.awake", "early.enable", "a.awake", "a.enable", "late.awake",
-                                              "late.enable"};
+    const std::vector<std::string> created = {"early.awake", "early.enable", "a.awake",
+                                              "a.enable",    "late.awake",   "late.enable"};
     EXPECT_EQ(calls, created);
     calls.clear();
     scene.frame(1.0f / 60);
-    const std::vector<std::string> first = {"early.start", "a.start", "late.start",
+    const std::vector<std::string> first = {"early.start",  "a.start",  "late.start",
                                             "early.update", "a.update", "late.update"};
     EXPECT_EQ(calls, first) << "starts and updates follow execution order, then hierarchy";
 }

@@ -28,7 +28,10 @@ struct Waiter : Component {
 TEST(SceneTest, FindByPathFromRootAndFromAnyName) {
     Scene scene;
     GameObject* scenes = scene.createObject("[Scenes]");
-    GameObject* enter = scenes->createChild("Stations")->createChild("Station0")->createChild("Objects1")->createChild("Enter");
+    GameObject* enter = scenes->createChild("Stations")
+                            ->createChild("Station0")
+                            ->createChild("Objects1")
+                            ->createChild("Enter");
     enter->setActive(false);
     EXPECT_EQ(scene.find("[Scenes]/Stations/Station0/Objects1/Enter"), enter);
     EXPECT_EQ(scene.find("Station0/Objects1/Enter"), enter);

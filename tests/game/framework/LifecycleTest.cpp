@@ -69,7 +69,8 @@ TEST_F(Fixture, CreationBeforeFirstPhaseBeforeSecondPhaseBeforeStart) {
     build(scene);
     EXPECT_EQ(calls, (std::vector<std::string>{"a.create", "a.LAwake"}));
     scene.frame(1.0f / 60);
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.create", "a.LAwake", "a.LStart", "a.GetCompontents", "a.Init"}))
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"a.create", "a.LAwake", "a.LStart", "a.GetCompontents", "a.Init"}))
         << "inactive components get no phase and no start";
 }
 

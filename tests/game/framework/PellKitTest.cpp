@@ -10,22 +10,25 @@ TEST(PellKit, BigToStringShowsThousandsWithUnitSuffixes) {
         const char* amount;
         const char* text;
     };
-    const Case cases[] = {{"0", "0"},          {"1", "1K"},          {"12", "12K"},         {"999", "999K"},
-                          {"1000", "1M"},       {"1001", "1.001M"},   {"1010", "1.01M"},     {"1100", "1.1M"},
-                          {"1234", "1.234M"},   {"1500", "1.5M"},     {"2030", "2.03M"},     {"12345", "12.34M"},
-                          {"123456", "123.4M"}, {"1000000", "1B"},    {"10000000000", "10t"}, {"5856000", "5.856B"}};
+    const Case cases[] = {
+        {"0", "0"},           {"1", "1K"},        {"12", "12K"},          {"999", "999K"},
+        {"1000", "1M"},       {"1001", "1.001M"}, {"1010", "1.01M"},      {"1100", "1.1M"},
+        {"1234", "1.234M"},   {"1500", "1.5M"},   {"2030", "2.03M"},      {"12345", "12.34M"},
+        {"123456", "123.4M"}, {"1000000", "1B"},  {"10000000000", "10t"}, {"5856000", "5.856B"}};
     for (const auto& c : cases)
         EXPECT_EQ(PellKit::BigToString(*BigInteger::Parse(c.amount)), c.text) << c.amount;
 }
 
 TEST(PellKit, BigToStringRunsThroughEverySuffixThenE) {
-    const char* suffixes[] = {"K", "M", "B", "t", "q", "Q", "S", "O", "n", "d", "U", "D",
+    const char* suffixes[] = {"K", "M",  "B",  "t",  "q",  "Q", "S", "O", "n",  "d",  "U", "D",
                               "T", "Qt", "Qd", "Sd", "St", "N", "v", "c", "AM", "PM", "Af"};
     // 10^(3g − 3) coins are 10^(3g) shown, the first amount of group g.
     for (unsigned g = 1; g <= 23; ++g)
-        EXPECT_EQ(PellKit::BigToString(BigInteger::Pow10(3 * g - 3)), std::string("1") + suffixes[g - 1]) << g;
+        EXPECT_EQ(PellKit::BigToString(BigInteger::Pow10(3 * g - 3)), std::string("1") + suffixes[g - 1])
+            << g;
     EXPECT_EQ(PellKit::BigToString(BigInteger::Pow10(69)), "1E");
-    EXPECT_EQ(PellKit::BigToString(BigInteger::Pow10(80)), "100E") << "head and fraction are the first four digits";
+    EXPECT_EQ(PellKit::BigToString(BigInteger::Pow10(80)), "100E")
+        << "head and fraction are the first four digits";
     EXPECT_EQ(PellKit::BigToString(BigInteger::Pow10(68) * BigInteger(9)), "900Af");
 }
 

@@ -27,12 +27,10 @@ TEST(StringClassTest, LanguageChoosesTheAttributeAndAMissingOneIsEmpty) {
         const char* first;
         const char* second;
     };
-    const Case cases[] = {{DeviceLanguage::English, "Hello", "Only English"},
-                          {DeviceLanguage::German, "Hello", "Only English"},
-                          {DeviceLanguage::ChineseSimplified, "你好", ""},
-                          {DeviceLanguage::Chinese, "你好", ""},
-                          {DeviceLanguage::Japanese, "こんにちは", ""},
-                          {DeviceLanguage::Thai, "สวัสดี", ""}};
+    const Case cases[] = {
+        {DeviceLanguage::English, "Hello", "Only English"}, {DeviceLanguage::German, "Hello", "Only English"},
+        {DeviceLanguage::ChineseSimplified, "你好", ""},    {DeviceLanguage::Chinese, "你好", ""},
+        {DeviceLanguage::Japanese, "こんにちは", ""},       {DeviceLanguage::Thai, "สวัสดี", ""}};
     for (const auto& c : cases) {
         EXPECT_TRUE(StringClass::LoadXml(Table, c.language));
         EXPECT_EQ(StringClass::Get(1), c.first) << static_cast<int>(c.language);
@@ -43,8 +41,9 @@ TEST(StringClassTest, LanguageChoosesTheAttributeAndAMissingOneIsEmpty) {
 }
 
 TEST(StringClassTest, DuplicateIdsKeepTheFirstAndAreReported) {
-    EXPECT_FALSE(StringClass::LoadXml(R"(<Strings><String id="1" etext="a"/><String id="1" etext="b"/><String id="2" etext="c"/></Strings>)",
-                                      DeviceLanguage::English));
+    EXPECT_FALSE(StringClass::LoadXml(
+        R"(<Strings><String id="1" etext="a"/><String id="1" etext="b"/><String id="2" etext="c"/></Strings>)",
+        DeviceLanguage::English));
     EXPECT_EQ(StringClass::Get(1), "a");
     EXPECT_EQ(StringClass::Get(2), "c") << "the load goes on past the duplicate";
     EXPECT_FALSE(StringClass::LoadXml("<Other/>", DeviceLanguage::English));

@@ -75,7 +75,8 @@ TEST_F(BuffOfflineTest, OfflineGapsOfferCoinsPerMinuteUpToTheCap) {
         }
         const auto stored = engine::DateTime::parse(Settings::getString("LastDateTime"));
         ASSERT_TRUE(stored);
-        EXPECT_LT(std::abs((engine::Clock::now() - *stored).totalSeconds()), 1.1) << "the time is stored anew";
+        EXPECT_LT(std::abs((engine::Clock::now() - *stored).totalSeconds()), 1.1)
+            << "the time is stored anew";
     }
 }
 

@@ -75,10 +75,11 @@ TEST_F(CarCollectionTest, CollectingALevelCarCollectsItInEveryStation) {
     for (const auto& s : GameController::stations) EXPECT_TRUE(s->levelCarlist[3]->unlock) << s->index;
     EXPECT_FALSE(GameController::stations[1]->levelCarlist[4]->unlock);
     EXPECT_EQ(shown, GameController::stations[0]->levelCarlist[3]);
-    EXPECT_NE(Settings::getString("jsonkey").find("\"id\":3,\"index\":3,\"stationIndex\":3,\"researchTime\":null,"
-                                                  "\"claimed\":false,\"reaching\":false,\"state\":1,\"itemType\":0,"
-                                                  "\"unlock\":true"),
-              std::string::npos);
+    EXPECT_NE(
+        Settings::getString("jsonkey").find("\"id\":3,\"index\":3,\"stationIndex\":3,\"researchTime\":null,"
+                                            "\"claimed\":false,\"reaching\":false,\"state\":1,\"itemType\":0,"
+                                            "\"unlock\":true"),
+        std::string::npos);
     GameController::stations[0]->coinCarList[2]->UnLock();
     EXPECT_FALSE(GameController::stations[1]->coinCarList[2]->unlock) << "only level cars are shared";
 }
@@ -102,7 +103,8 @@ TEST_F(CarCollectionTest, ResearchTakesTwelveHoursOfClockTimeAndVideosCutTwoHour
     EXPECT_FLOAT_EQ(car.FiilAmount(), 1.0f);
 
     car.UnLock();
-    EXPECT_TRUE(GameController::currentStation().researchCarList[1]->CanResearch()) << "the next one can start";
+    EXPECT_TRUE(GameController::currentStation().researchCarList[1]->CanResearch())
+        << "the next one can start";
 }
 
 TEST_F(CarCollectionTest, ResearchRunsWhileTheGameIsClosed) {
@@ -138,7 +140,8 @@ TEST_F(CarCollectionTest, DailyCarListIsCompletedWhenShortAndKeptWhenLonger) {
     Settings::setString("CarsJsonKey", "not json");
     restart();
     EXPECT_EQ(CarManager::dailycarList.size(), 3u);
-    EXPECT_EQ(Settings::getString("CarsJsonKey"), "not json") << "a made-up list is not stored until the next save";
+    EXPECT_EQ(Settings::getString("CarsJsonKey"), "not json")
+        << "a made-up list is not stored until the next save";
 
     std::vector<CarRef> four;
     for (int k = 0; k < 4; ++k) four.push_back(std::make_shared<CarClass>(k, CarManagerState::Daily, k, 0));

@@ -8,7 +8,9 @@ using engine::Settings;
 
 namespace {
 class CoinManagerTest : public ModelFixture {};
-BigInteger big(const char* s) { return *BigInteger::Parse(s); }
+BigInteger big(const char* s) {
+    return *BigInteger::Parse(s);
+}
 }  // namespace
 
 TEST_F(CoinManagerTest, CostSpendsExactlyTheBalanceAndRefusesMore) {

@@ -39,10 +39,12 @@ TEST_F(DailyTest, YesterdayAcrossMonthAndYearEndsAndLeapYears) {
         int y, m, d;
         const char* yesterday;
     };
-    const Case cases[] = {{2026, 1, 1, "2025-12-31"}, {2026, 3, 1, "2026-02-28"}, {2024, 3, 1, "2024-02-29"},
-                          {2000, 3, 1, "2000-02-29"}, {1900, 3, 1, "1900-02-28"}, {2026, 5, 1, "2026-04-30"},
-                          {2026, 8, 1, "2026-07-31"}, {2026, 10, 1, "2026-09-30"}, {2026, 12, 15, "2026-12-14"}};
-    for (const auto& c : cases) EXPECT_EQ(DailySignIn::YesterdayOf(c.y, c.m, c.d), c.yesterday) << c.yesterday;
+    const Case cases[] = {
+        {2026, 1, 1, "2025-12-31"}, {2026, 3, 1, "2026-02-28"},  {2024, 3, 1, "2024-02-29"},
+        {2000, 3, 1, "2000-02-29"}, {1900, 3, 1, "1900-02-28"},  {2026, 5, 1, "2026-04-30"},
+        {2026, 8, 1, "2026-07-31"}, {2026, 10, 1, "2026-09-30"}, {2026, 12, 15, "2026-12-14"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DailySignIn::YesterdayOf(c.y, c.m, c.d), c.yesterday) << c.yesterday;
 }
 
 TEST_F(DailyTest, FirstRunStartsAtDayZeroAndThePanelWaitsForTheTutorial) {
@@ -94,7 +96,8 @@ TEST_F(DailyTest, ConsecutiveDaysAdvanceAndAMissedDayRestarts) {
     EXPECT_FALSE(daily().UpdateDailyState());
     EXPECT_EQ(daily().todayindex, 0);
     EXPECT_EQ(states(), (std::vector{ToGet, Lock, Lock, Lock, Lock, Lock, Lock}));
-    EXPECT_EQ(Settings::getString("DailyCarIdJsonKey"), "[-1,-1,-1,-1,1,-1,2]") << "car 0 is collected already";
+    EXPECT_EQ(Settings::getString("DailyCarIdJsonKey"), "[-1,-1,-1,-1,1,-1,2]")
+        << "car 0 is collected already";
 }
 
 TEST_F(DailyTest, CycleRestartsAfterTheSeventhDayAndAcrossTheYearEnd) {

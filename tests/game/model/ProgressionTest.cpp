@@ -1,7 +1,7 @@
 #include "engine/sdk/Ads.h"
-#include "engine/time/Time.h"
 #include "engine/sdk/RatingPrompt.h"
 #include "engine/storage/Settings.h"
+#include "engine/time/Time.h"
 #include "game/model/BuffController.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
@@ -23,7 +23,8 @@ protected:
             const int prompts = engine::RatingPrompt::shownCount();
             GameController::_instance->LevelUp();
             engine::Ads::skip();
-            if (engine::Ads::shownCount(engine::Ads::Kind::Interstitial) > inter) shown.push_back("ad" + std::to_string(level));
+            if (engine::Ads::shownCount(engine::Ads::Kind::Interstitial) > inter)
+                shown.push_back("ad" + std::to_string(level));
             if (engine::RatingPrompt::shownCount() > prompts) shown.push_back("rate" + std::to_string(level));
         }
         return shown;
@@ -32,14 +33,21 @@ protected:
 }  // namespace
 
 TEST_F(ProgressionTest, LevelFormulas) {
-    for (const auto& [level, need, earning] : {std::tuple{1, 40, 600}, {2, 120, 700}, {3, 200, 1100}, {10, 760, 4500},
-                                             {101, 8000, 101 * 3400 + 500}, {150, 8000, 150 * 5100 + 500}}) {
+    for (const auto& [level, need, earning] : {std::tuple{1, 40, 600},
+                                               {2, 120, 700},
+                                               {3, 200, 1100},
+                                               {10, 760, 4500},
+                                               {101, 8000, 101 * 3400 + 500},
+                                               {150, 8000, 150 * 5100 + 500}}) {
         GameController::gameLevel = level;
         EXPECT_FLOAT_EQ(GameController::levelUpExp(), static_cast<float>(need)) << level;
         EXPECT_EQ(GameController::LevelUPEarning(), BigInteger(earning)) << level;
     }
-    for (const auto& [level, perMinute, cost] : {std::tuple{1, 10, 45}, {2, 24, 175}, {10, 280, 9 * 154 + 45},
-                                               {49, 2 * 49 * 49 + 8 * 49, 13053}, {50, 5400, 88414}}) {
+    for (const auto& [level, perMinute, cost] : {std::tuple{1, 10, 45},
+                                                 {2, 24, 175},
+                                                 {10, 280, 9 * 154 + 45},
+                                                 {49, 2 * 49 * 49 + 8 * 49, 13053},
+                                                 {50, 5400, 88414}}) {
         GameController::offlineLevel = level;
         EXPECT_EQ(GameController::offlineEarning(), perMinute) << level;
         EXPECT_EQ(GameController::OfflineLevelUpCost(), BigInteger(cost)) << level;
@@ -161,7 +169,8 @@ TEST_F(ProgressionTest, ChangeStationOpensStoresAndPlacesTheSceneries) {
     EXPECT_TRUE(GameController::stations[2]->unlock);
     EXPECT_EQ(Settings::getInt("stationIndex"), 2);
     EXPECT_EQ(scene->find("[Scenes]/Stations/Station2")->transform().localPosition(), glm::vec3(0.0f));
-    EXPECT_EQ(scene->find("[Scenes]/Stations/Station1")->transform().localPosition(), glm::vec3(2000, 0, 2000));
+    EXPECT_EQ(scene->find("[Scenes]/Stations/Station1")->transform().localPosition(),
+              glm::vec3(2000, 0, 2000));
     EXPECT_TRUE(scene->find("[Scenes]/Stations/Station2")->activeSelf());
     EXPECT_FALSE(scene->find("[Scenes]/Stations/Station0")->activeSelf());
     EXPECT_EQ(icons, 1);

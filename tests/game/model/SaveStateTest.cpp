@@ -42,19 +42,24 @@ TEST_F(SaveStateTest, FreshStartWritesTheStartUpKeys) {
 TEST_F(SaveStateTest, StationJsonHasTheExactShape) {
     startGame();
     const std::string json = Settings::getString("jsonkey");
-    EXPECT_EQ(json.rfind(R"([{"index":0,"unlock":true,"objects":[{"index":0,"objectsid":0,"unlock":true,"unlockLevel":5,)"
-                         R"("sceneLevel":1,"priceLevel":1,"speedLevel":1,"carFrequencyLevel":1,"parkCapacityLevel":1,)"
-                         R"("lineCapacityLevel":1,"popLevel":0,"ticketLevel":1},{"index":0,"objectsid":1,"unlock":false,)"
-                         R"("unlockLevel":15,)",
-                         0),
-              0u)
+    EXPECT_EQ(
+        json.rfind(
+            R"([{"index":0,"unlock":true,"objects":[{"index":0,"objectsid":0,"unlock":true,"unlockLevel":5,)"
+            R"("sceneLevel":1,"priceLevel":1,"speedLevel":1,"carFrequencyLevel":1,"parkCapacityLevel":1,)"
+            R"("lineCapacityLevel":1,"popLevel":0,"ticketLevel":1},{"index":0,"objectsid":1,"unlock":false,)"
+            R"("unlockLevel":15,)",
+            0),
+        0u)
         << json.substr(0, 400);
-    EXPECT_NE(json.find(R"("unlockLevel":0,"ornamentsLevel":1,"levelCarlist":[{"id":0,"index":0,"stationIndex":0,)"
-                        R"("researchTime":null,"claimed":false,"reaching":false,"state":1,"itemType":0,"unlock":true,)"
-                        R"("CurrentAttribute":43200},{"id":1,)"),
-              std::string::npos);
+    EXPECT_NE(
+        json.find(
+            R"("unlockLevel":0,"ornamentsLevel":1,"levelCarlist":[{"id":0,"index":0,"stationIndex":0,)"
+            R"("researchTime":null,"claimed":false,"reaching":false,"state":1,"itemType":0,"unlock":true,)"
+            R"("CurrentAttribute":43200},{"id":1,)"),
+        std::string::npos);
     EXPECT_EQ(json.find(' '), std::string::npos);
-    EXPECT_EQ(Settings::getString("CarsJsonKey").rfind(R"([{"id":0,"index":0,"stationIndex":0,"researchTime":null,)", 0),
+    EXPECT_EQ(Settings::getString("CarsJsonKey")
+                  .rfind(R"([{"id":0,"index":0,"stationIndex":0,"researchTime":null,)", 0),
               0u);
 }
 
@@ -89,7 +94,8 @@ TEST_F(SaveStateTest, SecondStartReadsEverythingBackAndSkipsTheTutorialPastLevel
     EXPECT_EQ(GameController::gameLevel, 2);
     EXPECT_EQ(GameController::currentStation().object(0).speedLevel, 2);
     EXPECT_EQ(CoinManager::coin(), BigInteger(5000 - 259));
-    EXPECT_EQ(TutorialController::tutorialIndex(), 10) << "a returning player past level 1 skips the tutorial";
+    EXPECT_EQ(TutorialController::tutorialIndex(), 10)
+        << "a returning player past level 1 skips the tutorial";
     EXPECT_EQ(Settings::getString("jsonkey"), stations);
     EXPECT_EQ(Settings::getInt("showRateLevel"), 14) << "chosen once";
 }
@@ -111,7 +117,8 @@ TEST_F(SaveStateTest, StoredCarListIsRebuiltFromTheFourLists) {
     std::string json = Settings::getString("jsonkey");
     // Spoil the stored joined list: it must not be used.
     const auto at = json.find("\"carList\":[");
-    json = json.substr(0, at) + "\"carList\":[]}" + json.substr(json.find("]}", json.find("\"carList\":[")) + 2);
+    json =
+        json.substr(0, at) + "\"carList\":[]}" + json.substr(json.find("]}", json.find("\"carList\":[")) + 2);
     Settings::setString("jsonkey", json);
     restart();
     const auto& again = GameController::currentStation();
@@ -122,8 +129,8 @@ TEST_F(SaveStateTest, StoredCarListIsRebuiltFromTheFourLists) {
 
 // What the player keeps when the stored stations are damaged or hostile.
 TEST_F(SaveStateTest, UnreadableStationsAreRebuiltKeepingLevelAndBalanceWithTheRepairGift) {
-    for (const char* bad : {"", "[", "garbage", R"([{"index":0,"objects":[{"sceneLevel":)", "[]", R"([{"index":0}])",
-                            R"([null,null,null,null])", "{}"}) {
+    for (const char* bad : {"", "[", "garbage", R"([{"index":0,"objects":[{"sceneLevel":)", "[]",
+                            R"([{"index":0}])", R"([null,null,null,null])", "{}"}) {
         SCOPED_TRACE(bad);
         TearDown();
         store = std::make_unique<engine::KeyValueStore>();

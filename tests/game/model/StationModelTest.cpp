@@ -22,28 +22,39 @@ struct CostRow {
 
 std::vector<CostRow> objectRows() {
     return {
-        {"scene", [](ObjectsClass& o, int l) { o.sceneLevel = l; }, [](ObjectsClass& o) { return o.SceneLevelUpCost(); }, 832, 2662, 77450},
-        {"price", [](ObjectsClass& o, int l) { o.priceLevel = l; }, [](ObjectsClass& o) { return o.PriceLevelUpCost(); }, 354, 659, 19227},
-        {"speed", [](ObjectsClass& o, int l) { o.speedLevel = l; }, [](ObjectsClass& o) { return o.SpeedLevelUpCost(); }, 259, 553, 18134},
-        {"frequency", [](ObjectsClass& o, int l) { o.carFrequencyLevel = l; }, [](ObjectsClass& o) { return o.FrequencyLevelUpCost(); }, 425, 1290, 18260},
-        {"park", [](ObjectsClass& o, int l) { o.parkCapacityLevel = l; }, [](ObjectsClass& o) { return o.ParkCapacityLevelUpCost(); }, 536, 1470, 30983},
-        {"line", [](ObjectsClass& o, int l) { o.lineCapacityLevel = l; }, [](ObjectsClass& o) { return o.LineCapacityLevelUpCost(); }, 358, 1233, 30833},
-        {"popularity", [](ObjectsClass& o, int l) { o.popLevel = l; }, [](ObjectsClass& o) { return o.PopLevelUpCost(); }, 3584, 4859, 18139},
-        {"ticket", [](ObjectsClass& o, int l) { o.ticketLevel = l; }, [](ObjectsClass& o) { return o.TicketLevelUpCost(); }, 2988, 4263, 16543},
+        {"scene", [](ObjectsClass& o, int l) { o.sceneLevel = l; },
+         [](ObjectsClass& o) { return o.SceneLevelUpCost(); }, 832, 2662, 77450},
+        {"price", [](ObjectsClass& o, int l) { o.priceLevel = l; },
+         [](ObjectsClass& o) { return o.PriceLevelUpCost(); }, 354, 659, 19227},
+        {"speed", [](ObjectsClass& o, int l) { o.speedLevel = l; },
+         [](ObjectsClass& o) { return o.SpeedLevelUpCost(); }, 259, 553, 18134},
+        {"frequency", [](ObjectsClass& o, int l) { o.carFrequencyLevel = l; },
+         [](ObjectsClass& o) { return o.FrequencyLevelUpCost(); }, 425, 1290, 18260},
+        {"park", [](ObjectsClass& o, int l) { o.parkCapacityLevel = l; },
+         [](ObjectsClass& o) { return o.ParkCapacityLevelUpCost(); }, 536, 1470, 30983},
+        {"line", [](ObjectsClass& o, int l) { o.lineCapacityLevel = l; },
+         [](ObjectsClass& o) { return o.LineCapacityLevelUpCost(); }, 358, 1233, 30833},
+        {"popularity", [](ObjectsClass& o, int l) { o.popLevel = l; },
+         [](ObjectsClass& o) { return o.PopLevelUpCost(); }, 3584, 4859, 18139},
+        {"ticket", [](ObjectsClass& o, int l) { o.ticketLevel = l; },
+         [](ObjectsClass& o) { return o.TicketLevelUpCost(); }, 2988, 4263, 16543},
     };
 }
 }  // namespace
 
 TEST_F(StationModelTest, FirstStationWashPaysTheBaseCostsAndPumpAndCasinoTheirMultiples) {
     for (const auto& row : objectRows()) {
-        for (const auto& [level, base] : {std::pair{1, row.l1}, std::pair{2, row.l2}, std::pair{10, row.l10}}) {
+        for (const auto& [level, base] :
+             {std::pair{1, row.l1}, std::pair{2, row.l2}, std::pair{10, row.l10}}) {
             ObjectsClass wash(0, 0), pump(0, 1), casino(0, 2);
             row.setLevel(wash, level);
             row.setLevel(pump, level);
             row.setLevel(casino, level);
             EXPECT_EQ(row.cost(wash), BigInteger(base)) << row.name << " level " << level;
-            EXPECT_EQ(row.cost(pump), BigInteger(base * (2 * level + 11))) << row.name << " pump level " << level;
-            EXPECT_EQ(row.cost(casino), BigInteger(base * (4 * level + 21))) << row.name << " casino level " << level;
+            EXPECT_EQ(row.cost(pump), BigInteger(base * (2 * level + 11)))
+                << row.name << " pump level " << level;
+            EXPECT_EQ(row.cost(casino), BigInteger(base * (4 * level + 21)))
+                << row.name << " casino level " << level;
         }
     }
     for (const auto& [level, cost] : {std::pair{1, 4580}, std::pair{2, 5855}, std::pair{10, 33542}}) {
@@ -152,7 +163,8 @@ TEST_F(StationModelTest, PurchasesSpendRaiseStoreSoundAndRefresh) {
         EXPECT_EQ(sounds, std::vector<int>{2}) << p.key;
         EXPECT_GE(bottomRefreshes, 1) << p.key;
     }
-    EXPECT_NE(Settings::getString("jsonkey").find("\"speedLevel\":2"), std::string::npos) << "stations stored";
+    EXPECT_NE(Settings::getString("jsonkey").find("\"speedLevel\":2"), std::string::npos)
+        << "stations stored";
 
     wash.PopLevelUp();
     EXPECT_EQ(wash.popLevel, 1);
@@ -163,7 +175,9 @@ TEST_F(StationModelTest, SceneLevelUpRunsItsFollowUpsInOrder) {
     startGame();
     CoinManager::AddCoin(BigInteger(1'000'000));
     std::vector<std::string> order;
-    ModelCallbacks::clearWash = [&](int i, int o) { order.push_back("clear" + std::to_string(i) + std::to_string(o)); };
+    ModelCallbacks::clearWash = [&](int i, int o) {
+        order.push_back("clear" + std::to_string(i) + std::to_string(o));
+    };
     ModelCallbacks::activeCurrentLevel = [&](int, int) { order.push_back("layout"); };
     ModelCallbacks::showLevelUpEffect = [&](int, int) { order.push_back("sparkle"); };
     ModelCallbacks::parkOut = [&](int, int) { order.push_back("parkOut"); };
@@ -171,7 +185,8 @@ TEST_F(StationModelTest, SceneLevelUpRunsItsFollowUpsInOrder) {
     sounds.clear();
     GameController::currentStation().object(0).SceneLevelUp();
     // Spending refreshes first (every coin change does), then the follow-ups in order.
-    EXPECT_EQ(order, (std::vector<std::string>{"refresh", "clear00", "layout", "sparkle", "parkOut", "refresh"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"refresh", "clear00", "layout", "sparkle", "parkOut", "refresh"}));
     EXPECT_EQ(sounds, std::vector<int>{4});
     EXPECT_EQ(Settings::getInt("sceneLevel"), 2);
 
@@ -226,5 +241,6 @@ TEST_F(StationModelTest, RankSummariesReadTheCurrentStation) {
     EXPECT_EQ(s.BtnRankStr5(), "gas_bottom_speed=3|gas_bottom_price=1|gas_bottom_upgrade=1|");
     EXPECT_EQ(s.BtnRankStr7(), "gas_ticket=1|");
     EXPECT_EQ(s.BtnRankStr3(), "wash_ticket=0|offline=1|ornaments=1|");
-    EXPECT_EQ(GameController::stations[2]->BtnRankStr5(), s.BtnRankStr5()) << "any station reports the current one";
+    EXPECT_EQ(GameController::stations[2]->BtnRankStr5(), s.BtnRankStr5())
+        << "any station reports the current one";
 }

@@ -107,7 +107,8 @@ TEST_F(BayAndParkingTest, BuildingLevelRisePaysTheCarsInBaysAndReLaysTheBays) {
     EXPECT_EQ(wash().sceneLevel, 2);
     // Each car in a bay paid its service at once; the parked car moving on may let the held one
     // in, which pays its ticket.
-    const BigInteger extra = CoinManager::coin() - before - BigInteger(static_cast<int>(inBays) * wash().LevelPrice());
+    const BigInteger extra =
+        CoinManager::coin() - before - BigInteger(static_cast<int>(inBays) * wash().LevelPrice());
     EXPECT_TRUE(extra == BigInteger(0) || extra == BigInteger(45)) << extra.ToString();
     EXPECT_EQ(GameController::exp, exp) << "without experience";
     EXPECT_EQ(layout(0, 0).currentLevel->gameObject().name(), "Level2");

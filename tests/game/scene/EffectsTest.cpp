@@ -3,12 +3,12 @@
 #include "engine/sdk/Haptics.h"
 #include "engine/ui/Sprite.h"
 #include "game/framework/GoManager.h"
+#include "game/model/CoinManager.h"
 #include "game/scene/CarRenderCamera.h"
 #include "game/scene/ObjectPoolController.h"
+#include "game/services/SFXManager.h"
 #include "game/ui/EffectPanels.h"
 #include "game/ui/UIManager.h"
-#include "game/model/CoinManager.h"
-#include "game/services/SFXManager.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace {

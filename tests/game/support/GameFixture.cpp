@@ -74,8 +74,12 @@ ParkControllerChild& GameFixture::parking(int station, int objectsid) {
     return *GoManager::GetController<ParkController>()->At(station, objectsid);
 }
 
-void GameFixture::press(glm::vec2 at) { engine::Input::pointerPressed(at); }
-void GameFixture::release(glm::vec2 at) { engine::Input::pointerReleased(at); }
+void GameFixture::press(glm::vec2 at) {
+    engine::Input::pointerPressed(at);
+}
+void GameFixture::release(glm::vec2 at) {
+    engine::Input::pointerReleased(at);
+}
 
 void GameFixture::tap(glm::vec2 at) {
     press(at);

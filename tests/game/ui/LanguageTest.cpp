@@ -27,7 +27,8 @@ TEST_F(LanguageTest, InterfaceTextsComeFromTheTableInTheDeviceLanguage) {
     engine::Device::setLanguageOverride(engine::DeviceLanguage::Japanese);
     startGame(true, true);
     EXPECT_EQ(UIManager::GetPanel<GameingPanel>()->leveluptextText->text(), StringClass::Get(17));
-    EXPECT_NE(StringClass::Get(17).find("\xE3"), std::string::npos) << "a Japanese text: " << StringClass::Get(17);
+    EXPECT_NE(StringClass::Get(17).find("\xE3"), std::string::npos)
+        << "a Japanese text: " << StringClass::Get(17);
 }
 
 TEST_F(LanguageTest, ThaiRaisesEveryMaximumTextSizeByTwentyOncePerProcess) {

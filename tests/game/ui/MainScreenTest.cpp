@@ -1,12 +1,9 @@
 // The main screen and its bottom bar, pressed at their elements' screen positions.
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "game/model/ModelCallbacks.h"
-#include "game/model/TutorialController.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "game/scene/LevelController.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -15,9 +12,12 @@
 #include "game/framework/StringClass.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
+#include "game/model/ModelCallbacks.h"
+#include "game/model/TutorialController.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGeneratorChild.h"
+#include "game/scene/LevelController.h"
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/GameingPanel.h"
 #include "game/ui/ObjectsSwitchBtnUI.h"
@@ -52,9 +52,12 @@ TEST_F(MainScreenTest, BuyButtonIsEnabledExactlyWhenTheBalanceCoversTheCostBelow
         int max;
     };
     const Row rows[] = {
-        {"speed", bar().speedbtnBtns[0], [&] { return object(0).SpeedLevelUpCost(); }, [&]() -> int& { return object(0).speedLevel; }, 30},
-        {"price", bar().pricebtnBtns[0], [&] { return object(0).PriceLevelUpCost(); }, [&]() -> int& { return object(0).priceLevel; }, 30},
-        {"upgrade", bar().upgradebtnBtns[0], [&] { return object(0).SceneLevelUpCost(); }, [&]() -> int& { return object(0).sceneLevel; }, 16},
+        {"speed", bar().speedbtnBtns[0], [&] { return object(0).SpeedLevelUpCost(); },
+         [&]() -> int& { return object(0).speedLevel; }, 30},
+        {"price", bar().pricebtnBtns[0], [&] { return object(0).PriceLevelUpCost(); },
+         [&]() -> int& { return object(0).priceLevel; }, 30},
+        {"upgrade", bar().upgradebtnBtns[0], [&] { return object(0).SceneLevelUpCost(); },
+         [&]() -> int& { return object(0).sceneLevel; }, 16},
     };
     for (const Row& r : rows) {
         setCoins(r.cost() - BigInteger(1));
@@ -86,7 +89,8 @@ TEST_F(MainScreenTest, RowsAtTheirMaximumShowTheMaximumCaptionAndStayDisabled) {
     for (engine::UiButton* b : {bar().speedbtnBtns[0], bar().pricebtnBtns[0], bar().upgradebtnBtns[0]})
         EXPECT_FALSE(b->interactable());
     EXPECT_TRUE(bar().speedMasks[0]->activeSelf());
-    EXPECT_EQ(bar().upgradebtnBtns[0]->gameObject().getComponent<engine::UiImage>()->color(), glm::vec4(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(bar().upgradebtnBtns[0]->gameObject().getComponent<engine::UiImage>()->color(),
+              glm::vec4(0.5f, 0.5f, 0.5f, 1));
     EXPECT_EQ(bar().speedlevelTexts[0]->text(), StringClass::Get(22) + "30") << "no space after the prefix";
 }
 
@@ -104,7 +108,8 @@ TEST_F(MainScreenTest, GasTabOpensThePumpsForFreeOnceTheirLevelIsReachedAndMoves
     GameController::UpdateInfo();
     EXPECT_TRUE(gasTab.btn->interactable());
     EXPECT_TRUE(gasTab.unLockEffect->activeSelf());
-    const glm::vec3 before = GoManager::GetController<CameraController>()->cameraTrans->transform().position();
+    const glm::vec3 before =
+        GoManager::GetController<CameraController>()->cameraTrans->transform().position();
     pressOn(gasTab.btn);
     EXPECT_TRUE(object(1).unlock);
     EXPECT_EQ(CoinManager::coin(), BigInteger(0));
@@ -148,7 +153,8 @@ TEST_F(MainScreenTest, APressOnAButtonNeverAlsoTapsACarUnderIt) {
     ASSERT_TRUE(runUntil([&] { return !spawner(0, 0).carList.empty(); }, 5));
     CarBehaviour* car = spawner(0, 0).carList.front();
     // Put the upgrade card right over the car on screen.
-    const glm::vec2 carOnScreen = glm::vec2(engine::Camera::main()->worldToScreenPoint(car->render->transform().position()));
+    const glm::vec2 carOnScreen =
+        glm::vec2(engine::Camera::main()->worldToScreenPoint(car->render->transform().position()));
     auto* cardRect = bar().speedbtnBtns[0]->gameObject().getComponent<engine::RectTransform>();
     const glm::vec2 shift = carOnScreen - cardRect->screenRect().center();
     cardRect->setAnchoredPosition(cardRect->anchoredPosition() + shift / cardRect->canvas()->scaleFactor());

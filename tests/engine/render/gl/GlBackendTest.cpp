@@ -23,7 +23,9 @@ using namespace engine;
 
 // The software GL driver keeps JIT and pipeline allocations to the end of the process; they are
 // its own, not the renderer's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libLLVM\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM\n";
+}
 
 namespace {
 const glm::vec4 kClear{0.2f, 0.4f, 0.6f, 1.0f};
