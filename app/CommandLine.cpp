@@ -40,6 +40,7 @@ std::string CommandLine::Usage() {
            "  --size WxH           window or screen size in pixels (default 540x960)\n"
            "  --screenshot FILE    write the frame at --at seconds to FILE (PNG) and exit\n"
            "  --at SECONDS         simulated moment of the screenshot\n"
+           "  --panel NAME         open the panel of that class name at start\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }
@@ -115,14 +116,17 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 error = fmt::format("--seed needs a whole non-negative number, not '{}'", *v);
                 return std::nullopt;
             }
-        } else if (a == "--data-dir" || a == "--lang" || a == "--screenshot") {
+        } else if (a == "--data-dir" || a == "--lang" || a == "--screenshot" || a == "--panel") {
             auto v = value(a);
             if (!v) return std::nullopt;
             if (v->empty()) {
                 error = fmt::format("{} needs a non-empty value", a);
                 return std::nullopt;
             }
-            (a == "--data-dir" ? cl.dataDir : a == "--lang" ? cl.lang : cl.screenshot) = *v;
+            (a == "--data-dir" ? cl.dataDir
+             : a == "--lang"   ? cl.lang
+             : a == "--panel"  ? cl.panel
+                               : cl.screenshot) = *v;
         } else if (a == "--size") {
             auto v = value(a);
             if (!v) return std::nullopt;

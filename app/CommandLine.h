@@ -19,6 +19,7 @@ struct CommandLine {
     int height = 960;
     std::string screenshot;
     std::optional<double> screenshotAt;
+    std::string panel;  // class name of a panel opened at start (screenshots, checks by eye)
     std::string importFile;
 
     // Fills `error` and returns nothing on a bad command line.

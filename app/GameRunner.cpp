@@ -36,6 +36,7 @@
 #include "game/scene/CarGenerator.h"
 #include "game/scene/CarGeneratorChild.h"
 #include "game/scene/ServedStats.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 constexpr double DefaultDt = 1.0 / 60.0;
@@ -81,9 +82,20 @@ bool GameRunner::SetUp() {
     return true;
 }
 
+bool GameRunner::KnowsPanelAsked() const {
+    if (options_.panel.empty() || UIManager::FindPanelNamed(options_.panel)) return true;
+    std::string names;
+    for (const std::string& name : UIManager::PanelNames()) names += " " + name;
+    std::fprintf(stderr, "sudsville: there is no panel named %s; the panels are:%s\n", options_.panel.c_str(),
+                 names.c_str());
+    return false;
+}
+
 void GameRunner::Frame(double dt) {
     engine::Clock::advance(dt);
     scene_->frame(static_cast<float>(dt));
+    // The panel asked for opens once the scene has run its first frame, as a player's tap would.
+    if (frames_ == 0 && !options_.panel.empty()) UIManager::OpenPanelNamed(options_.panel);
     store_->endFrame();
     engine::Input::beginFrame();
     simSeconds_ += dt;
@@ -181,6 +193,7 @@ void GameRunner::ShutDown() {
 
 int GameRunner::Run() {
     if (!SetUp()) return 1;
+    if (!KnowsPanelAsked()) return 2;
     int code = 0;
     if (options_.headless)
         RunHeadless();

@@ -25,6 +25,8 @@ public:
 
 private:
     bool SetUp();
+    // False, with the list of panels on stderr, when --panel names no panel of the scene.
+    bool KnowsPanelAsked() const;
     void RunHeadless();
     int RunWindow();
     int RunScreenshot();

@@ -32,6 +32,20 @@ void UIManager::Walk(engine::GameObject& node) {
     }
 }
 
+std::vector<std::string> UIManager::PanelNames() {
+    std::vector<std::string> names;
+    if (!instance) return names;
+    for (UIPanel* p : instance->panel_list) names.push_back(engine::typeName(typeid(*p)));
+    return names;
+}
+
+bool UIManager::OpenPanelNamed(const std::string& className) {
+    UIPanel* panel = FindPanelNamed(className);
+    if (!panel) return false;
+    panel->ShowStandalone();
+    return true;
+}
+
 void UIManager::onDestroy() {
     if (instance != this) return;
     DisconnectInterface();

@@ -16,9 +16,10 @@ std::optional<CommandLine> parse(std::initializer_list<const char*> args, std::s
 
 TEST(CommandLine, ReadsTheRunFlags) {
     std::string error;
-    const auto cl = parse({"--headless", "--seconds", "7200", "--seed", "1", "--data-dir", "/tmp/x",
-                           "--fixed-dt", "0.02", "--report", "--bot", "--lang", "ja", "--size", "1080x2340"},
-                          error);
+    const auto cl =
+        parse({"--headless", "--seconds", "7200", "--seed", "1", "--data-dir", "/tmp/x", "--fixed-dt", "0.02",
+               "--report", "--bot", "--lang", "ja", "--size", "1080x2340", "--panel", "GameingPanel"},
+              error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_DOUBLE_EQ(*cl->seconds, 7200);
@@ -29,6 +30,7 @@ TEST(CommandLine, ReadsTheRunFlags) {
     EXPECT_EQ(cl->lang, "ja");
     EXPECT_EQ(cl->width, 1080);
     EXPECT_EQ(cl->height, 2340);
+    EXPECT_EQ(cl->panel, "GameingPanel");
 }
 
 TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
