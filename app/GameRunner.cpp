@@ -22,6 +22,7 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Image.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/reset/EngineReset.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
@@ -58,6 +59,7 @@ bool GameRunner::SetUp() {
     wallStart_ = std::chrono::steady_clock::now();
     // Everything process-wide goes back to its start first, so that nothing set up below (the
     // seed above all) is undone by it.
+    engine::resetEngineStatics();
     ResetGameStatics();
     if (!options_.dataDir.empty()) engine::Paths::setDataDir(options_.dataDir);
     const auto dataDir = engine::Paths::dataDir();

@@ -48,4 +48,9 @@ void Paths::setResourceDir(const fs::path& dir) {
     resourceOverride_ = dir;
 }
 
+void Paths::clearOverrides() {
+    dataOverride_.clear();
+    resourceOverride_.clear();
+}
+
 }  // namespace engine

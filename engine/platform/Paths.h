@@ -15,6 +15,8 @@ public:
     // executable when installed, else the source tree's resources/.
     static std::filesystem::path resourceDir();
     static void setResourceDir(const std::filesystem::path& dir);
+    // Back to the folders of the device (no --data-dir, no test folders).
+    static void clearOverrides();
 
 private:
     static inline std::filesystem::path dataOverride_;
