@@ -65,6 +65,15 @@ bool GameRunner::SetUp() {
     const auto dataDir = engine::Paths::dataDir();
     engine::LogFile::install(dataDir);
     if (options_.headless) engine::Log::setStderrLevel(engine::LogLevel::Warning);
+    const auto resources = engine::Paths::resourceDir();
+    if (!engine::Paths::holdsResources(resources)) {
+        engine::Log::error(
+            "the game's resources are missing: {} holds no Xml/String.xml and settings.json "
+            "(install the game with cmake --install, or run it from its build folder)",
+            resources.string());
+        return false;
+    }
+    engine::Log::info("resources from {}", resources.string());
 
     engine::Random::seedAll(options_.seed ? *options_.seed : SystemSeed());
     if (!options_.lang.empty())
