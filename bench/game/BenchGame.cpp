@@ -15,6 +15,7 @@
 #include "game/framework/GoManager.h"
 #include "game/model/GameController.h"
 #include "game/model/GameFlow.h"
+#include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGenerator.h"

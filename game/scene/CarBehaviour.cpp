@@ -21,6 +21,7 @@
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
 #include "game/model/GameHooks.h"
+#include "game/model/ObjectsClass.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CarGenerator.h"
 #include "game/scene/CarGeneratorChild.h"
