@@ -34,14 +34,23 @@
 #include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
+#include "game/model/StationClass.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGenerator.h"
 #include "game/scene/CarGeneratorChild.h"
+#include "game/scene/CarRenderCamera.h"
 #include "game/scene/ServedStats.h"
 #include "game/ui/UIManager.h"
 
 namespace {
 constexpr double DefaultDt = 1.0 / 60.0;
+
+// The car portraits are pictures of the renderer: until the studio has taken them all, every
+// frame is drawn.
+bool PortraitsPending() {
+    auto* portraits = GoManager::FindController<CameraRenderCarController>();
+    return portraits && portraits->carrendercamera && !portraits->carrendercamera->finished();
+}
 
 // A game without --seed plays differently on every launch.
 unsigned long long SystemSeed() {
@@ -177,7 +186,7 @@ int GameRunner::RunWindow() {
 }
 
 // Plays at the fixed frame time up to the moment asked for, drawing the last second (so effects
-// are under way), and writes that frame.
+// are under way) and the portrait studio's first frames, and writes that frame.
 int GameRunner::RunScreenshot() {
     if (!OpenWindow()) return 1;
     const double dt = options_.fixedDt ? *options_.fixedDt : DefaultDt;
@@ -186,7 +195,7 @@ int GameRunner::RunScreenshot() {
     for (long f = 0; f < frames; ++f) {
         window_->pollEvents();
         Frame(dt);
-        if (f >= frames - static_cast<long>(1.0 / dt)) Draw();
+        if (f >= frames - static_cast<long>(1.0 / dt) || PortraitsPending()) Draw();
     }
     engine::Image picture;
     if (!renderer_->readScreen(picture) || !picture.savePng(options_.screenshot)) {
@@ -253,6 +262,16 @@ std::string GameRunner::ReportJson() const {
         w.StartArray();
         for (int o = 0; o < 3; ++o) w.Int64(ServedStats::Served(s, o));
         w.EndArray();
+    }
+    w.EndArray();
+    // Collected cars of each station's collection.
+    w.Key("cars_owned");
+    w.StartArray();
+    for (const auto& station : GameController::stations) {
+        int owned = 0;
+        if (station)
+            for (const auto& car : station->carList) owned += car && car->unlock;
+        w.Int(owned);
     }
     w.EndArray();
     // Cars on the road of the station shown, and how long the oldest has been there (the cars of

@@ -1,8 +1,12 @@
 #include "game/content/Bot.h"
 
+#include <cmath>
 #include <optional>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiButton.h"
 #include "game/content/BotHand.h"
 #include "game/model/CoinManager.h"
@@ -11,9 +15,13 @@
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
 #include "game/ui/BottomUpgradeUI.h"
+#include "game/ui/CarManaerCarUI.h"
+#include "game/ui/CarManagerPanel.h"
+#include "game/ui/CarManagerRect.h"
 #include "game/ui/GameingPanel.h"
 #include "game/ui/ObjectsSwitchBtnUI.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UnLockVehiclePanel.h"
 
 namespace {
 BottomUpgradeUI* bottomBar() {
@@ -31,12 +39,13 @@ void Bot::start() {
 
 void Bot::Think() {
     if (GameController::stations.empty() || !BotHand::Idle()) return;
+    if (FinishReveal() || WorkCollection()) return;
     if (LevelUpWhenFull()) return;
     EnterNewStation();
     StationClass& station = GameController::currentStation();
     if (OpenPumps(station)) return;
     OpenCasino(station);
-    ClaimCars(station);
+    if (ClaimCars(station)) return;
     BuyCheapestUpgrade(station);
 }
 
@@ -73,16 +82,84 @@ void Bot::EnterNewStation() {
     }
 }
 
-void Bot::ClaimCars(StationClass& station) {
+bool Bot::CanSpare(const BigInteger& price) {
+    return CoinManager::coin() >= price * BigInteger(2);
+}
+
+const CarClass* Bot::NextCar(const StationClass& station) {
     for (const CarRef& car : station.carList) {
         if (!car || car->unlock) continue;
-        if (car->state == CarManagerState::ResearchLevel && car->CanResearch() && !car->reaching) {
-            car->Reserach();
-            continue;
+        switch (car->state) {
+            case CarManagerState::Level:
+                if (car->index > 0 && car->CanClaim()) return car.get();
+                break;
+            case CarManagerState::ItemLevel:
+                if (car->CanClaim()) return car.get();
+                break;
+            case CarManagerState::Coin:
+                if (CanSpare(BigInteger(car->UnLockAttribute()))) return car.get();
+                break;
+            case CarManagerState::ResearchLevel:
+                if (car->CanResearch() &&
+                    (!car->reaching || car->ResearchTimerInt() >= CarClass::ResearchSeconds))
+                    return car.get();
+                break;
+            case CarManagerState::Daily:
+                break;
         }
-        if (!car->CanClaim()) continue;
-        if (GameFlow::ClaimCar(*car)) ++claims;
     }
+    return nullptr;
+}
+
+bool Bot::ClaimCars(const StationClass& station) {
+    auto* main = UIManager::FindPanel<GameingPanel>();
+    if (!NextCar(station) || !main || !main->carmanagerBtn) return false;
+    return hand_->Tap(main->carmanagerBtn->getComponent<engine::UiButton>());
+}
+
+bool Bot::FinishReveal() {
+    auto* reveal = UIManager::FindPanel<UnLockVehiclePanel>();
+    if (!reveal || !reveal->ShowIng()) return false;
+    hand_->Tap(reveal->claimbtnBtn);  // it pops up a moment into the reveal
+    return true;
+}
+
+bool Bot::WorkCollection() {
+    auto* panel = UIManager::FindPanel<CarManagerPanel>();
+    if (!panel || !panel->ShowIng()) return false;
+    const CarClass* car = NextCar(GameController::currentStation());
+    // Nothing left to do there, or a card that will not take the press: close the list.
+    if (!car || collectionWaits_ > 40 || car->id >= static_cast<int>(panel->caruis.size())) {
+        collectionWaits_ = 0;
+        hand_->Tap(panel->backbtnBtn);
+        return true;
+    }
+    ++collectionWaits_;
+    CarManagerRect* pager = panel->carManagerRect;
+    const int page = static_cast<int>(car->state) - static_cast<int>(CarManagerState::Level);
+    const engine::Rect2D pages = pager->gameObject().getComponent<engine::RectTransform>()->screenRect();
+    if (pager->index != page) {
+        const float step = pages.width() * 0.3f * (pager->index < page ? -1.0f : 1.0f);
+        hand_->Drag(pages.center(), pages.center() + glm::vec2(step, 0.0f));
+        return true;
+    }
+    // Wait for the row to finish its slide and the list to come to rest.
+    const float settled = static_cast<float>(page) * -CarManagerRect::PageWidth;
+    engine::ScrollView* list = pager->scrolls[static_cast<std::size_t>(page)];
+    if (std::abs(pager->rect->anchoredPosition().x - settled) > 1.0f || list->velocity() != 0.0f) return true;
+    const engine::UiButton* claim = panel->caruis[static_cast<std::size_t>(car->id)]->cliamBtn;
+    if (hand_->Tap(claim)) {
+        collectionWaits_ = 0;
+        if (!(car->state == CarManagerState::ResearchLevel && !car->reaching)) ++claims;
+        return true;
+    }
+    if (!claim->gameObject().activeInHierarchy() || !claim->interactable()) return true;  // redraws soon
+    // The card is out of view: scroll the list toward it.
+    const engine::Rect2D view = list->gameObject().getComponent<engine::RectTransform>()->screenRect();
+    const float at = claim->gameObject().getComponent<engine::RectTransform>()->screenRect().center().y;
+    const float pull = view.height() * 0.4f * (at < view.center().y ? 1.0f : -1.0f);
+    hand_->Drag(view.center(), view.center() + glm::vec2(0.0f, pull), 24);
+    return true;
 }
 
 bool Bot::TapBottomBar(BottomUpgradeUI& bar, int objectsid, const engine::UiButton* button) {

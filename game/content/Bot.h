@@ -12,6 +12,8 @@
 #include "game/content/BotHand.h"
 
 class BottomUpgradeUI;
+class BigInteger;
+class CarClass;
 class StationClass;
 namespace engine {
 class UiButton;
@@ -35,9 +37,18 @@ private:
     bool BuyCheapestUpgrade(StationClass& station);
     void OpenCasino(StationClass& station);
     void EnterNewStation();
-    void ClaimCars(StationClass& station);
+    // The car collection, through its panels: the reveal's claim button first, then the card of the
+    // next car to collect, research or buy; the car button opens the collection when one waits.
+    bool FinishReveal();
+    bool WorkCollection();
+    bool ClaimCars(const StationClass& station);
+    // The first car of the station the bot would act on now, or none.
+    static const CarClass* NextCar(const StationClass& station);
+    // Coin cars are bought only with half the balance to spare.
+    static bool CanSpare(const BigInteger& price);
     // Taps the bottom bar's button of object `objectsid` (0 wash, 1 pumps), turning to its tab first.
     bool TapBottomBar(BottomUpgradeUI& bar, int objectsid, const engine::UiButton* button);
 
     std::unique_ptr<BotHand> hand_;
+    int collectionWaits_ = 0;
 };

@@ -63,8 +63,9 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
     game->createChild("[GameTimer]")->addComponent<GameTimer>();
     BuildStations(*game->createChild("[Scenes]"));
     buildLight(*game);
-    BuildInterface(*game);
+    // The collection's panels show the studio's models: the studio comes first.
     CarRenderCamera* portraits = BuildPortraitStudio(*game, cars);
+    BuildInterface(*game);
     game->find("[Controllers]")
         ->createChild("CameraRenderCarController")
         ->addComponent<CameraRenderCarController>()

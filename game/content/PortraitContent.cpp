@@ -12,6 +12,11 @@ namespace {
 constexpr glm::vec3 Studio{0.0f, 0.0f, -6000.0f};
 }
 
+void PrepareShowroomModel(GameObject& model) {
+    for (const char* part : {"Dirty", "Smoke", "Spark", "Trail"})
+        if (GameObject* o = model.find(part)) o->setActive(false);
+}
+
 CarRenderCamera* BuildPortraitStudio(GameObject& game, const CarTemplates& cars) {
     GameObject* studio = game.createChild("[PortraitStudio]");
     studio->transform().setLocalPosition(Studio);
@@ -24,12 +29,14 @@ CarRenderCamera* BuildPortraitStudio(GameObject& game, const CarTemplates& cars)
             if (!body) continue;
             GameObject* model = game.scene().instantiate(*body, models);
             model->setName(templ->name());
+            PrepareShowroomModel(*model);
             model->setActive(false);
             ordered.push_back(model);
         }
 
     GameObject* rig = studio->createChild("PortraitCamera");
-    rig->transform().setLocalEulerAngles({30.0f, 40.0f, 0.0f});
+    // A three-quarter view of the car's front.
+    rig->transform().setLocalEulerAngles({30.0f, 215.0f, 0.0f});
     rig->transform().setLocalPosition(rig->transform().localRotation() * glm::vec3(0.0f, 2.0f, -60.0f));
     auto* camera = rig->addComponent<engine::Camera>();
     camera->orthographicSize = 6.5f;

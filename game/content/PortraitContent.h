@@ -8,3 +8,6 @@ struct CarTemplates;
 class CarRenderCamera;
 
 CarRenderCamera* BuildPortraitStudio(engine::GameObject& game, const CarTemplates& cars);
+// A copy of a car's body for show (portraits, the reveal): clean and still, without the dirt,
+// smoke, sparkles and speed trail of the road.
+void PrepareShowroomModel(engine::GameObject& model);

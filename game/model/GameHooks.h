@@ -67,7 +67,8 @@ struct GameHooks {
     Hook<bool()> isModalOpen;         // the modal marker; CameraController
     // Not filled yet: TutorialPanel's level-up hint.
     Hook<void()> showLevelUpHint;
-    // Not filled yet: UnLockVehiclePanel (a car of the collection was just unlocked).
+    // A car of the collection or of the daily sign-in was just collected: its reveal;
+    // UnLockVehiclePanel (ConnectCollection).
     Hook<void(const std::shared_ptr<CarClass>&)> showUnlockedCar;
     // Not filled yet: DailyPanel.
     Hook<void()> showDailyPanel;
@@ -94,12 +95,13 @@ struct GameHooks {
     // Not filled yet: ParkUpgradePanel.Show(objectsid) for the wash and the pumps, GamBlingUpPanel
     // for the casino.
     Hook<void(int objectsid)> showParkUpgradePanel;
-    // Not filled yet: UnLockTipPanel.
+    // The finger over a newly available object, following its world position; UnLockTipPanel
+    // (ConnectCollection).
     Hook<void()> hideUnlockTip;
-    Hook<void(const glm::vec2& uiPosition, int objectsid)> showUnlockTip;
+    Hook<void(const glm::vec3& worldPosition)> showUnlockTip;
     Hook<void()> switchBottomToGas;  // BottomUpgradeUI.OnGasSwitch (ConnectInterface)
-    // Not filled yet: true while DailyPanel, OffLinePanel or CarManagerPanel shows (parking taps
-    // wait for them).
+    // True while DailyPanel, OffLinePanel or CarManagerPanel shows (parking taps wait for them);
+    // the panel registry (ConnectCollection).
     Hook<bool()> blockingPanelShowing;
 
     // ---------------------------------------------------------------- main screen -> panels

@@ -4,6 +4,7 @@
 #include "game/model/GameHooks.h"
 #include "game/scene/SceneStatics.h"
 #include "game/ui/BottomUpgradeUI.h"
+#include "game/ui/CollectionWiring.h"
 #include "game/ui/EffectPanels.h"
 #include "game/ui/GameingPanel.h"
 #include "game/ui/UIManager.h"
@@ -25,6 +26,7 @@ void ConnectInterface(GameHooks& hooks, const void* owner) {
     hooks.updateCountryIcon.fill(owner, [] {
         if (auto* main = UIManager::FindPanel<GameingPanel>()) main->UpdateCountryIcon();
     });
+    ConnectCollection(hooks, owner);
 }
 
 void DisconnectInterface(GameHooks& hooks, const void* owner) {
@@ -32,6 +34,7 @@ void DisconnectInterface(GameHooks& hooks, const void* owner) {
     hooks.switchBottomToWash.clear(owner);
     hooks.switchBottomToGas.clear(owner);
     hooks.updateCountryIcon.clear(owner);
+    DisconnectCollection(hooks, owner);
 }
 
 void ResetInterfaceStatics() {
