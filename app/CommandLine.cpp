@@ -41,6 +41,9 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE    write the frame at --at seconds to FILE (PNG) and exit\n"
            "  --at SECONDS         simulated moment of the screenshot\n"
            "  --panel NAME         open the panel of that class name at start\n"
+           "  --dev                developer tools: frame rate, screenshot and recorder keys, test panel\n"
+           "  --scene NAME         a test scene: cars (every car with its portrait), panels (each panel\n"
+           "                       in turn)\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }
@@ -97,6 +100,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             cl.report = true;
         } else if (a == "--bot") {
             cl.bot = true;
+        } else if (a == "--dev") {
+            cl.dev = true;
         } else if (a == "--seconds" || a == "--fixed-dt" || a == "--at") {
             auto v = value(a);
             if (!v) return std::nullopt;
@@ -116,7 +121,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 error = fmt::format("--seed needs a whole non-negative number, not '{}'", *v);
                 return std::nullopt;
             }
-        } else if (a == "--data-dir" || a == "--lang" || a == "--screenshot" || a == "--panel") {
+        } else if (a == "--data-dir" || a == "--lang" || a == "--screenshot" || a == "--panel" ||
+                   a == "--scene") {
             auto v = value(a);
             if (!v) return std::nullopt;
             if (v->empty()) {
@@ -126,6 +132,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             (a == "--data-dir" ? cl.dataDir
              : a == "--lang"   ? cl.lang
              : a == "--panel"  ? cl.panel
+             : a == "--scene"  ? cl.scene
                                : cl.screenshot) = *v;
         } else if (a == "--size") {
             auto v = value(a);
@@ -143,6 +150,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             error = fmt::format("unknown option: {}", a);
             return std::nullopt;
         }
+    }
+    if (!cl.scene.empty() && cl.scene != "cars" && cl.scene != "panels") {
+        error = fmt::format("--scene is cars or panels, not '{}'", cl.scene);
+        return std::nullopt;
     }
     if (!cl.screenshot.empty() && !cl.screenshotAt) {
         error = "--screenshot needs --at SECONDS";

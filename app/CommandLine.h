@@ -14,6 +14,8 @@ struct CommandLine {
     std::optional<double> fixedDt;
     bool report = false;
     bool bot = false;
+    bool dev = false;   // the developer switch: tools for the people who make the game
+    std::string scene;  // a test scene instead of the game: "cars" or "panels"
     std::string lang;
     int width = 540;
     int height = 960;

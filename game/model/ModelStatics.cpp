@@ -6,6 +6,7 @@
 #include "engine/sdk/Ads.h"
 #include "engine/sdk/Haptics.h"
 #include "engine/sdk/RatingPrompt.h"
+#include "game/framework/DeveloperMode.h"
 #include "game/framework/GameEntryBase.h"
 #include "game/framework/GoManager.h"
 #include "game/framework/PellKit.h"
@@ -32,6 +33,7 @@ void ResetModelStatics() {
     engine::Haptics::reset();
     engine::RatingPrompt::reset();
     engine::Random::seedAll(1);
+    DeveloperMode::ResetStatics();
     GameEntryBase::ResetStatics();
     GoManager::ResetStatics();
     PellKit::ResetStatics();
