@@ -7,6 +7,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "app/BalanceTimeline.h"
+
 #include "engine/clock/Clock.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -65,7 +67,8 @@ bool GameRunner::SetUp() {
         engine::Device::setLanguageOverride(engine::Device::parseLanguage(options_.lang));
     if (options_.headless || !options_.screenshot.empty()) {
         // Headless runs play through days in seconds: the clock moves with game time.
-        engine::Clock::setManual(engine::Clock::systemNow());
+        engine::Clock::setManual(options_.start.empty() ? engine::Clock::systemNow()
+                                                        : *engine::DateTime::parse(options_.start));
         engine::Screen::setSize(options_.width, options_.height);
     }
     // A screenshot needs no display: without one, the window is drawn off screen.
@@ -77,11 +80,13 @@ bool GameRunner::SetUp() {
     engine::Analytics::install(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
 
     ResetGameStatics();
+    // The reset seeds the generators with their test seed: the run's own seed comes after it.
+    engine::Random::seedAll(seed);
     DeveloperMode::set(options_.dev);
     scene_ = std::make_unique<engine::Scene>();
     BuildGameScene(*scene_);
     if (options_.bot) scene_->createObject("[Bot]")->addComponent<Bot>();
-    return true;
+    return AttachBalanceTools(*scene_, options_);
 }
 
 bool GameRunner::KnowsPanelAsked() const {
