@@ -47,10 +47,11 @@ int usableCores() {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
+// The games run this very executable: through /proc it stays the same program even when a build
+// replaces the file while the run goes on.
 std::string executablePath() {
     std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string("sudsville") : self.string();
+    return fs::exists("/proc/self/exe", ec) ? std::string("/proc/self/exe") : std::string("sudsville");
 }
 
 // One game being played by a child process.
@@ -100,7 +101,7 @@ bool Pool::Start(unsigned long long seed, std::string& error) {
         return false;
     }
     const std::string exe = executablePath();
-    std::vector<std::string> args = {exe,
+    std::vector<std::string> args = {"sudsville",
                                      "--headless",
                                      "--bot",
                                      "--seed",

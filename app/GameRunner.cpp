@@ -101,6 +101,7 @@ bool GameRunner::KnowsPanelAsked() const {
 void GameRunner::Frame(double dt) {
     engine::Clock::advance(dt);
     scene_->frame(static_cast<float>(dt));
+    if (developerKeys_) developerKeys_->AfterUpdate(*scene_);
     // The panel asked for opens once the scene has run its first frame, as a player's tap would.
     if (frames_ == 0 && !options_.panel.empty()) UIManager::OpenPanelNamed(options_.panel);
     store_->endFrame();
@@ -146,6 +147,7 @@ void GameRunner::Draw() {
 
 int GameRunner::RunWindow() {
     if (!OpenWindow()) return 1;
+    if (options_.dev) developerKeys_ = std::make_unique<DeveloperKeys>(engine::Paths::dataDir());
     auto last = std::chrono::steady_clock::now();
     while (window_->pollEvents()) {
         const auto now = std::chrono::steady_clock::now();
@@ -153,8 +155,10 @@ int GameRunner::RunWindow() {
         last = now;
         if (options_.fixedDt) dt = *options_.fixedDt;
         dt = std::clamp(dt, 0.0, 0.1);
+        if (developerKeys_ && developerKeys_->recording()) dt = DeveloperKeys::RecordingFrameSeconds;
         Frame(dt);
         Draw();
+        if (developerKeys_) developerKeys_->AfterDraw(*renderer_);
         window_->swap();
         if (options_.seconds && simSeconds_ >= *options_.seconds) break;
         // Without vertical sync the target frame rate keeps the loop from spinning.
