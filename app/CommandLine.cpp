@@ -169,6 +169,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         error = fmt::format("--scene is cars or panels, not '{}'", cl.scene);
         return std::nullopt;
     }
+    if (cl.scene == "cars" && (cl.bot || !cl.timeline.empty())) {
+        error = "--scene cars shows the car templates; --bot and --timeline play the game";
+        return std::nullopt;
+    }
     if (!cl.start.empty() && !engine::DateTime::parse(cl.start)) {
         error = fmt::format("--start needs a local time such as \"2026-01-05 09:00:00\", not '{}'", cl.start);
         return std::nullopt;

@@ -31,6 +31,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "game/content/Bot.h"
 #include "game/content/GameScene.h"
+#include "game/content/dev/TestScenes.h"
 #include "game/framework/DeveloperMode.h"
 #include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
@@ -84,7 +85,7 @@ bool GameRunner::SetUp() {
     engine::Random::seedAll(seed);
     DeveloperMode::set(options_.dev);
     scene_ = std::make_unique<engine::Scene>();
-    BuildGameScene(*scene_);
+    BuildNamedScene(*scene_, options_.scene);
     if (options_.bot) scene_->createObject("[Bot]")->addComponent<Bot>();
     return AttachBalanceTools(*scene_, options_);
 }
