@@ -21,9 +21,9 @@ struct Panel {
 const std::vector<Panel>& panels() {
     static const std::vector<Panel> list = {
         {"Level", "game level", false, [](const BalanceSample& s) { return double(s.level); }},
-        {"Balance", "coins (log scale)", true,
+        {"Balance", "coins (log scale, running mean)", true,
          [](const BalanceSample& s) { return BalanceSample::Log10(s.coins); }},
-        {"Income", "coins per minute (log scale)", true,
+        {"Income", "coins a minute (log scale, running mean)", true,
          [](const BalanceSample& s) { return BalanceSample::Log10(s.income); }},
         {"Served cars", "cars served (total)", false,
          [](const BalanceSample& s) { return double(s.served); }},
@@ -70,6 +70,21 @@ std::vector<std::pair<double, double>> medianCurve(const std::vector<BalanceGame
     return curve;
 }
 
+// The balance and the income swing every minute (a purchase spends what came in): their curves
+// show the mean of a window that grows with the run, 1/120 of it, so that eight games stay apart.
+std::vector<double> smoothed(const std::vector<double>& y, std::size_t window) {
+    if (window <= 1 || y.size() < 3) return y;
+    std::vector<double> out(y.size());
+    const std::size_t half = window / 2;
+    for (std::size_t i = 0; i < y.size(); ++i) {
+        const std::size_t from = i > half ? i - half : 0, to = std::min(y.size(), i + half + 1);
+        double sum = 0.0;
+        for (std::size_t k = from; k < to; ++k) sum += y[k];
+        out[i] = sum / static_cast<double>(to - from);
+    }
+    return out;
+}
+
 void line(const std::vector<double>& x, const std::vector<double>& y) {
     if (x.size() >= 2) plline(static_cast<PLINT>(x.size()), x.data(), y.data());
 }
@@ -108,7 +123,7 @@ void drawPanel(const Panel& p, const std::vector<BalanceGame>& games, const Bala
         }
         plcol0(FirstCurveColour + static_cast<int>(k % 16));
         pllsty(k < 16 ? 1 : 2);
-        line(x, y);
+        line(x, p.log ? smoothed(y, static_cast<std::size_t>(hours * 60.0 / 120.0)) : y);
     }
     if (options.against) {
         std::vector<double> x, y;

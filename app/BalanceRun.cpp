@@ -248,6 +248,19 @@ bool Pool::Run(std::vector<BalanceGame>& games, std::string& error) {
     return ok;
 }
 
+std::optional<std::vector<BalanceGame>> readCsvFile(const std::string& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = fmt::format("cannot read {}", file);
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto games = BalanceReport::ReadCsv(text.str(), error);
+    if (!games) error = fmt::format("{} is not a balance CSV: {}", file, error);
+    return games;
+}
+
 bool writeFile(const fs::path& file, const std::string& text, std::string& error) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
@@ -275,7 +288,7 @@ std::optional<std::vector<unsigned long long>> BalanceOptions::ParseSeeds(const 
 
 std::string BalanceOptions::Usage() {
     return "Usage: sudsville balance [--seeds LIST] [--hours H] [--out DIR] [--overrides FILE]\n"
-           "                         [--against CSV] [--jobs N]\n"
+           "                         [--against CSV] [--from CSV] [--jobs N]\n"
            "\n"
            "Plays a headless bot game for every seed, side by side on every core, and writes\n"
            "DIR/balance.csv (a row a game minute of each game), DIR/summary.txt (also printed) and\n"
@@ -287,6 +300,7 @@ std::string BalanceOptions::Usage() {
            "  --overrides FILE  formula inputs for every game, as JSON, for example\n"
            "                    {\"remote_config\": {\"int_start\": 3, \"int_interval\": 1}}\n"
            "  --against CSV     the balance.csv of an earlier run: the chart draws its median curves\n"
+           "  --from CSV        play nothing: the summary and chart of an earlier run's balance.csv\n"
            "  --jobs N          games at a time (default: one for each core this process may use)\n";
 }
 
@@ -303,7 +317,7 @@ std::optional<BalanceOptions> BalanceOptions::Parse(const std::vector<std::strin
         if (i + 1 >= args.size()) {
             error = fmt::format("unknown option for balance: {}", a);
             if (a == "--seeds" || a == "--hours" || a == "--out" || a == "--overrides" || a == "--against" ||
-                a == "--jobs")
+                a == "--from" || a == "--jobs")
                 error = fmt::format("{} needs a value", a);
             return std::nullopt;
         }
@@ -331,12 +345,15 @@ std::optional<BalanceOptions> BalanceOptions::Parse(const std::vector<std::strin
                 return std::nullopt;
             }
             o.jobs = static_cast<int>(*n);
-        } else if (a == "--out" || a == "--overrides" || a == "--against") {
+        } else if (a == "--out" || a == "--overrides" || a == "--against" || a == "--from") {
             if (v.empty()) {
                 error = fmt::format("{} needs a non-empty value", a);
                 return std::nullopt;
             }
-            (a == "--out" ? o.out : a == "--overrides" ? o.overrides : o.against) = v;
+            (a == "--out"         ? o.out
+             : a == "--overrides" ? o.overrides
+             : a == "--against"   ? o.against
+                                  : o.from) = v;
         } else {
             error = fmt::format("unknown option for balance: {}", a);
             return std::nullopt;
@@ -364,17 +381,14 @@ int RunBalance(const std::vector<std::string>& args) {
         }
         options->overrides = fs::absolute(options->overrides).string();
     }
-    std::optional<std::vector<BalanceGame>> against;
-    if (!options->against.empty()) {
-        std::ifstream in(options->against, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (in) against = BalanceReport::ReadCsv(text.str(), error);
-        if (!in || !against) {
-            std::fprintf(stderr, "sudsville balance: %s is not a balance CSV: %s\n", options->against.c_str(),
-                         in ? error.c_str() : "cannot read it");
-            return 2;
-        }
+    std::optional<std::vector<BalanceGame>> against, earlier;
+    if (!options->against.empty() && !(against = readCsvFile(options->against, error))) {
+        std::fprintf(stderr, "sudsville balance: %s\n", error.c_str());
+        return 2;
+    }
+    if (!options->from.empty() && !(earlier = readCsvFile(options->from, error))) {
+        std::fprintf(stderr, "sudsville balance: %s\n", error.c_str());
+        return 2;
     }
     const fs::path out = options->out;
     std::error_code ec;
@@ -384,18 +398,24 @@ int RunBalance(const std::vector<std::string>& args) {
                      ec.message().c_str());
         return 1;
     }
-    const int jobs = options->jobs > 0 ? options->jobs : usableCores();
-    std::fprintf(stderr, "sudsville balance: %zu games of %g game hours, %d at a time\n",
-                 options->seeds.size(), options->hours,
-                 std::min<int>(jobs, static_cast<int>(options->seeds.size())));
-
     std::vector<BalanceGame> games;
-    Pool pool(*options, out / ".games");
-    if (!pool.Run(games, error)) {
-        std::fprintf(stderr, "\nsudsville balance: %s\n", error.c_str());
-        return 1;
+    if (earlier) {
+        games = std::move(*earlier);
+        options->hours = 0.0;
+        for (const BalanceGame& g : games)
+            if (!g.samples.empty()) options->hours = std::max(options->hours, g.samples.back().minute / 60.0);
+    } else {
+        const int jobs = options->jobs > 0 ? options->jobs : usableCores();
+        std::fprintf(stderr, "sudsville balance: %zu games of %g game hours, %d at a time\n",
+                     options->seeds.size(), options->hours,
+                     std::min<int>(jobs, static_cast<int>(options->seeds.size())));
+        Pool pool(*options, out / ".games");
+        if (!pool.Run(games, error)) {
+            std::fprintf(stderr, "\nsudsville balance: %s\n", error.c_str());
+            return 1;
+        }
+        fs::remove_all(out / ".games", ec);
     }
-    fs::remove_all(out / ".games", ec);
 
     const std::string summary = BalanceReport::Summary(games, options->hours);
     BalanceChart::Options chart;

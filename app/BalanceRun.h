@@ -13,6 +13,7 @@ struct BalanceOptions {
     std::string out = "balance";
     std::string overrides;
     std::string against;  // the CSV of an earlier run, drawn beside this one
+    std::string from;     // plays nothing: the summary and the chart of this CSV
     int jobs = 0;         // 0: one a core this process may run on
 
     static std::optional<BalanceOptions> Parse(const std::vector<std::string>& args, std::string& error);
