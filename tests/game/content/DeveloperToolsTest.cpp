@@ -15,7 +15,7 @@
 #include "game/framework/DeveloperMode.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CarRenderCamera.h"
 #include "game/ui/EffectPanels.h"
@@ -88,7 +88,8 @@ TEST_F(DeveloperToolsTest, TheClockJumpsAheadAndTheGameOffersWhatTheGapEarned) {
     startGame(true, true);
     runSeconds(2.0);  // the offline record is written every second
     BigInteger offered;
-    ModelCallbacks::showOfflinePanel = [&offered](const BigInteger& amount) { offered = amount; };
+    GameHooks::Of(*scene).showOfflinePanel.fill(this,
+                                                [&offered](const BigInteger& amount) { offered = amount; });
     const engine::DateTime before = engine::Clock::now();
     testPanel().JumpClock(3600.0);
     EXPECT_NEAR((engine::Clock::now() - before).totalSeconds(), 3600.0, 1.0);
