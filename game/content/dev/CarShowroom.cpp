@@ -12,6 +12,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiInput.h"
 #include "game/content/CarTemplates.h"
+#include "game/content/PortraitContent.h"
 #include "game/content/ui/UiArt.h"
 #include "game/content/ui/UiBuild.h"
 #include "game/scene/CarRenderCamera.h"
@@ -45,22 +46,6 @@ std::vector<Entry> models(GameObject& studio, const CarTemplates& cars) {
             out.push_back({model, std::string(family) + " " + std::to_string(i)});
         }
     return out;
-}
-
-CarRenderCamera* portraitCamera(GameObject& studio, const std::vector<Entry>& entries) {
-    GameObject* rig = studio.createChild("PortraitCamera");
-    rig->transform().setLocalEulerAngles({30.0f, 40.0f, 0.0f});
-    rig->transform().setLocalPosition(rig->transform().localRotation() * glm::vec3(0.0f, 2.0f, -60.0f));
-    auto* camera = rig->addComponent<engine::Camera>();
-    camera->orthographicSize = 6.5f;
-    camera->nearClip = 1.0f;
-    camera->farClip = 200.0f;
-    camera->clearColor = {0.0f, 0.0f, 0.0f, 0.0f};
-    camera->depth = -10;
-    auto* portraits = rig->addComponent<CarRenderCamera>();
-    portraits->_camera = camera;
-    for (const Entry& e : entries) portraits->objects.push_back(e.model);
-    return portraits;
 }
 
 void grid(GameObject& canvas, const std::vector<Entry>& entries, ShowroomPortraits& show) {
@@ -109,7 +94,9 @@ void BuildCarShowroom(engine::Scene& scene) {
     GameObject* studio = root->createChild("[Studio]");
     studio->transform().setLocalPosition(Studio);
     const std::vector<Entry> entries = models(*studio, cars);
-    CarRenderCamera* portraits = portraitCamera(*studio, entries);
+    std::vector<GameObject*> shelf;
+    for (const Entry& e : entries) shelf.push_back(e.model);
+    CarRenderCamera* portraits = BuildPortraitCamera(*studio, std::move(shelf));
 
     GameObject* canvas = root->createChild("[UI]");
     canvas->addComponent<engine::Canvas>();
