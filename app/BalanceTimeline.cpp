@@ -14,6 +14,7 @@
 #include "game/model/CarManager.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
+#include "game/model/StationClass.h"
 #include "game/scene/ServedStats.h"
 
 namespace {

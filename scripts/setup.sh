@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libplplot-dev plplot-driver-cairo
   libgl1-mesa-dri libegl1 libgles2 xvfb xauth
+  clang-format
 )
 
 missing=()

@@ -29,8 +29,8 @@ constexpr GoldenState States[] = {
 constexpr const char* Size = "270x480";
 
 struct Difference {
-    double meanLevels = 0.0;     // mean difference of a channel, in 0..255 levels
-    double changedShare = 0.0;   // share of pixels that differ by more than ChangedLevels
+    double meanLevels = 0.0;    // mean difference of a channel, in 0..255 levels
+    double changedShare = 0.0;  // share of pixels that differ by more than ChangedLevels
     int changedPixels = 0;
 };
 constexpr int ChangedLevels = 40;
@@ -69,10 +69,10 @@ TEST(GoldenImage, EachNamedStateLooksAsStored) {
     for (const GoldenState& state : States) {
         SCOPED_TRACE(state.name);
         const fs::path shot = dir / (std::string(state.name) + ".png");
-        const std::string cmd = "SDL_VIDEODRIVER=offscreen " + std::string(SUDS_EXECUTABLE) + " --screenshot " +
-                                shot.string() + " " + state.arguments +
-                                " --seed 1 --start '2026-01-05 09:00:00' --lang en --size " + Size + " --data-dir " +
-                                (dir / state.name).string() + " 2>/dev/null";
+        const std::string cmd = "SDL_VIDEODRIVER=offscreen " + std::string(SUDS_EXECUTABLE) +
+                                " --screenshot " + shot.string() + " " + state.arguments +
+                                " --seed 1 --start '2026-01-05 09:00:00' --lang en --size " + Size +
+                                " --data-dir " + (dir / state.name).string() + " 2>/dev/null";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
         const auto actual = engine::Image::loadPng(shot);
         ASSERT_TRUE(actual);
@@ -93,9 +93,11 @@ TEST(GoldenImage, EachNamedStateLooksAsStored) {
         if (!same) {
             diff.savePng(diffFile);
             // Kept for a look: the picture drawn now and where it differs (magenta).
-            fs::copy_file(shot, fs::temp_directory_path() / (std::string("sudsville-golden-") + state.name + ".png"),
-                          fs::copy_options::overwrite_existing);
-            diff.savePng(fs::temp_directory_path() / (std::string("sudsville-golden-") + state.name + "-diff.png"));
+            fs::copy_file(
+                shot, fs::temp_directory_path() / (std::string("sudsville-golden-") + state.name + ".png"),
+                fs::copy_options::overwrite_existing);
+            diff.savePng(fs::temp_directory_path() /
+                         (std::string("sudsville-golden-") + state.name + "-diff.png"));
         }
         EXPECT_TRUE(same) << d.changedPixels << " pixels changed (" << d.changedShare * 100 << " %), mean "
                           << d.meanLevels << " levels; see " << fs::temp_directory_path().string()
