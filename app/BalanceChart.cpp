@@ -21,9 +21,9 @@ struct Panel {
 const std::vector<Panel>& panels() {
     static const std::vector<Panel> list = {
         {"Level", "game level", false, [](const BalanceSample& s) { return double(s.level); }},
-        {"Balance", "coins (log scale, running mean)", true,
+        {"Balance", "coins (log, running mean)", true,
          [](const BalanceSample& s) { return BalanceSample::Log10(s.coins); }},
-        {"Income", "coins a minute (log scale, running mean)", true,
+        {"Income", "coins a minute (log, running mean)", true,
          [](const BalanceSample& s) { return BalanceSample::Log10(s.income); }},
         {"Served cars", "cars served (total)", false,
          [](const BalanceSample& s) { return double(s.served); }},

@@ -83,6 +83,20 @@ std::string BalanceTimeline::Row(double minute) const {
                        stationsOpen(), carsOwned(), engine::Ads::shownCount(engine::Ads::Kind::Interstitial));
 }
 
+namespace {
+// The remote configuration copies its values into the game whenever a fetch completes; a
+// designer's values stay in force over it.
+class OverridesInForce : public engine::Component {
+public:
+    explicit OverridesInForce(BalanceOverrides overrides) : overrides_(std::move(overrides)) {}
+    int executionOrder() const override { return -1000; }
+    void update() override { overrides_.Apply(); }
+
+private:
+    BalanceOverrides overrides_;
+};
+}  // namespace
+
 bool AttachBalanceTools(engine::Scene& scene, const CommandLine& options) {
     if (!options.overrides.empty()) {
         std::string error;
@@ -92,6 +106,7 @@ bool AttachBalanceTools(engine::Scene& scene, const CommandLine& options) {
             return false;
         }
         overrides->Apply();
+        scene.createObject("[Overrides]")->addComponent<OverridesInForce>(*overrides);
     }
     if (!options.timeline.empty()) {
         std::FILE* out = options.timeline == "-" ? stdout : std::fopen(options.timeline.c_str(), "w");
