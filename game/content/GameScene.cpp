@@ -11,6 +11,7 @@
 #include "game/content/PortraitContent.h"
 #include "game/content/StationContent.h"
 #include "game/content/StationLayout.h"
+#include "game/content/dev/DeveloperTools.h"
 #include "game/content/ui/InterfaceContent.h"
 #include "game/framework/GoManager.h"
 #include "game/model/GameTimer.h"
@@ -66,6 +67,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
     // The collection's panels show the studio's models: the studio comes first.
     CarRenderCamera* portraits = BuildPortraitStudio(*game, cars);
     BuildInterface(*game);
+    BuildDeveloperTools(*game);
     game->find("[Controllers]")
         ->createChild("CameraRenderCarController")
         ->addComponent<CameraRenderCarController>()

@@ -1,6 +1,8 @@
 #pragma once
 // The portrait studio, far from the stations: one model of each collectible car (in car id order)
 // and the camera that renders their portraits.
+#include <vector>
+
 namespace engine {
 class GameObject;
 }
@@ -11,3 +13,5 @@ CarRenderCamera* BuildPortraitStudio(engine::GameObject& game, const CarTemplate
 // A copy of a car's body for show (portraits, the reveal): clean and still, without the dirt,
 // smoke, sparkles and speed trail of the road.
 void PrepareShowroomModel(engine::GameObject& model);
+// The portrait camera of a studio, rendering `models` (inactive, each a car's "Render") in turn.
+CarRenderCamera* BuildPortraitCamera(engine::GameObject& studio, std::vector<engine::GameObject*> models);
