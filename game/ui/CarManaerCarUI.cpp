@@ -257,6 +257,11 @@ void CarManaerCarUI::VideoReturn() {
     ResetVideo();
 }
 
+void CarManaerCarUI::GrantResearchVideo(const std::any& payload) {
+    if (const auto* card = std::any_cast<engine::Ref<CarManaerCarUI>>(&payload))
+        if (CarManaerCarUI* requester = card->get()) requester->VideoReturn();
+}
+
 void CarManaerCarUI::OnClaimBtnClick() {
     if (!car || car->unlock) return;
     switch (car->state) {

@@ -3,6 +3,7 @@
 // it and how far the player has come, and its buttons: claim, purchase, start a 12-hour research,
 // or a video that shortens a running research by two hours. The card redraws once a second,
 // waiting while a video plays.
+#include <any>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,8 @@ public:
     void VideoReturn();
     void OnClaimBtnClick();
     void OnVideoBtnClick();
+    // The reward of a research video: the requesting card (the payload) applies it.
+    static void GrantResearchVideo(const std::any& payload);
     // The bonus label: string 54, " + ", the car's income bonus as a whole percentage.
     static std::string BonusText(const CarClass& car);
 
