@@ -137,23 +137,37 @@ void GameRunner::Draw() {
     renderer_->renderFrame(*scene_, &list);
 }
 
+bool GameRunner::StartWindow() {
+    if (!SetUp() || !KnowsPanelAsked() || !OpenWindow()) return false;
+    lastFrame_ = std::chrono::steady_clock::now();
+    return true;
+}
+
+bool GameRunner::WindowFrame() {
+    if (!window_->pollEvents()) return false;
+    const auto now = std::chrono::steady_clock::now();
+    double dt = std::chrono::duration<double>(now - lastFrame_).count();
+    lastFrame_ = now;
+    if (options_.fixedDt) dt = *options_.fixedDt;
+    dt = std::clamp(dt, 0.0, 0.1);
+    Frame(dt);
+    Draw();
+    window_->swap();
+    return !options_.seconds || simSeconds_ < *options_.seconds;
+}
+
+void GameRunner::FlushSave() {
+    if (store_) store_->flush();
+}
+
 int GameRunner::RunWindow() {
     if (!OpenWindow()) return 1;
-    auto last = std::chrono::steady_clock::now();
-    while (window_->pollEvents()) {
-        const auto now = std::chrono::steady_clock::now();
-        double dt = std::chrono::duration<double>(now - last).count();
-        last = now;
-        if (options_.fixedDt) dt = *options_.fixedDt;
-        dt = std::clamp(dt, 0.0, 0.1);
-        Frame(dt);
-        Draw();
-        window_->swap();
-        if (options_.seconds && simSeconds_ >= *options_.seconds) break;
+    lastFrame_ = std::chrono::steady_clock::now();
+    while (WindowFrame()) {
         // Without vertical sync the target frame rate keeps the loop from spinning.
         const int fps = engine::Application::targetFrameRate();
         if (fps > 0) {
-            const auto frameEnd = now + std::chrono::duration<double>(1.0 / fps);
+            const auto frameEnd = lastFrame_ + std::chrono::duration<double>(1.0 / fps);
             if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
         }
     }

@@ -23,6 +23,15 @@ public:
     // The run's summary as one JSON object.
     std::string ReportJson() const;
 
+    // The window's loop a frame at a time, for a host that owns the loop (the browser page):
+    // StartWindow() sets up and opens the window; WindowFrame() plays and draws one frame and is
+    // false once the window is closed or the seconds asked for have passed.
+    bool StartWindow();
+    bool WindowFrame();
+    // Commits the save now (the page is hidden, and may not come back).
+    void FlushSave();
+    engine::Scene* scene() const { return scene_.get(); }
+
 private:
     bool SetUp();
     // False, with the list of panels on stderr, when --panel names no panel of the scene.
@@ -44,5 +53,6 @@ private:
     double simSeconds_ = 0.0;
     long frames_ = 0;
     std::chrono::steady_clock::time_point wallStart_;
+    std::chrono::steady_clock::time_point lastFrame_;
     double wallSeconds_ = 0.0;
 };
