@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Sudsville needs to build, test and run.
 # Runs apt-get directly as root, through sudo otherwise; installs nothing that is already there.
+# setup.sh PACKAGE... installs those packages instead (the browser build's tools, say).
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl1 libgles2 xvfb xauth
 )
+if [ $# -gt 0 ]; then
+  packages=("$@")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -156,6 +156,10 @@ build_gmp() {
     local build="$WEB_CACHE/build/gmp"
     rm -rf "$build"
     mkdir -p "$build"
+    # Debian's sources lack the manual; its patch drops doc/ from configure.ac and Makefile.am, and
+    # the same two lines go from the generated files here (Debian regenerates them with libtool).
+    sed -i 's| doc/Makefile||; /"doc\/Makefile")/d' "$1/configure"
+    sed -i 's|^\(SUBDIRS = .*\) doc$|\1|' "$1/Makefile.in"
     # Generic C (no assembly) for a 32-bit target; the helper programs of the build run natively.
     (cd "$build" && CC_FOR_BUILD=gcc emconfigure "$1/configure" --host=none --build="$(gcc -dumpmachine)" \
         --disable-assembly --enable-cxx --disable-shared --enable-static --prefix="$prefix" \

@@ -134,7 +134,8 @@
     if (needsCjk) {
       // Sizes first, so the bar moves evenly over both files.
       const sizes = await Promise.all(cjkFonts.map((f) => fetch('fonts/' + f, { method: 'HEAD' })
-        .then((r) => +(r.headers.get('content-length') || 0)).catch(() => 0)));
+        .then((r) => +(r.headers.get('x-uncompressed-length') || r.headers.get('content-length') || 0))
+        .catch(() => 0)));
       loaded.fontsTotal = sizes.reduce((a, b) => a + b, 0);
       fonts = await Promise.all(cjkFonts.map(fetchFont));
     }
