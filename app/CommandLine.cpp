@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include <fmt/format.h>
@@ -9,8 +10,17 @@
 namespace {
 std::optional<double> parseDouble(const std::string& s) {
     double v = 0;
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+    // The browser build's C++ library has no from_chars for floating point: strtod in the "C"
+    // locale, held to the same plain decimal form.
+    if (s.empty() || s.find_first_not_of("0123456789.-eE") != std::string::npos) return std::nullopt;
+    char* end = nullptr;
+    v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+#else
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+#endif
     return v;
 }
 std::optional<unsigned long long> parseUnsigned(const std::string& s) {

@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
@@ -105,8 +106,9 @@ void GameRunner::Frame(double dt) {
 void GameRunner::RunHeadless() {
     const double dt = options_.fixedDt ? *options_.fixedDt : DefaultDt;
     const double seconds = options_.seconds.value_or(60.0);
-    const long frames = static_cast<long>(seconds / dt + 0.5);
-    for (long f = 0; f < frames; ++f) Frame(dt);
+    // 64 bits: long is 32 in WebAssembly, and a long run at a small frame time passes 2^31 frames.
+    const auto frames = static_cast<std::int64_t>(seconds / dt + 0.5);
+    for (std::int64_t f = 0; f < frames; ++f) Frame(dt);
 }
 
 bool GameRunner::OpenWindow() {
@@ -180,11 +182,11 @@ int GameRunner::RunScreenshot() {
     if (!OpenWindow()) return 1;
     const double dt = options_.fixedDt ? *options_.fixedDt : DefaultDt;
     const double at = *options_.screenshotAt;
-    const long frames = std::max(1L, static_cast<long>(at / dt + 0.5));
-    for (long f = 0; f < frames; ++f) {
+    const auto frames = std::max<std::int64_t>(1, static_cast<std::int64_t>(at / dt + 0.5));
+    for (std::int64_t f = 0; f < frames; ++f) {
         window_->pollEvents();
         Frame(dt);
-        if (f >= frames - static_cast<long>(1.0 / dt)) Draw();
+        if (f >= frames - static_cast<std::int64_t>(1.0 / dt)) Draw();
     }
     engine::Image picture;
     if (!renderer_->readScreen(picture) || !picture.savePng(options_.screenshot)) {

@@ -2,6 +2,7 @@
 // Runs the game: opens the save, builds the scene and drives frames, headless (fixed frame time,
 // as fast as the machine goes) or in the window; flushes the save on quit and focus loss.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -51,7 +52,7 @@ private:
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::RenderBackend> renderer_;
     double simSeconds_ = 0.0;
-    long frames_ = 0;
+    std::int64_t frames_ = 0;
     std::chrono::steady_clock::time_point wallStart_;
     std::chrono::steady_clock::time_point lastFrame_;
     double wallSeconds_ = 0.0;

@@ -16,6 +16,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/web/WebPage.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiButton.h"
 #include "game/content/BotHand.h"
 

@@ -33,8 +33,10 @@ endfunction()
 # One thread: the store commits on the game's thread (engine/storage/StoreWriterInline.cpp).
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
+# SDL's audio needs two of Emscripten's JavaScript helpers, named in a file: a '$' does not survive
+# the link command's quoting.
 suds_web_library(PkgConfig::SDL2 LIBS libSDL2.a INCLUDES SDL2
-  LINK_OPTIONS "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']")
+  LINK_OPTIONS "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/web-sdl-library-funcs.json")
 suds_web_library(PkgConfig::SDL2_MIXER LIBS libSDL2_mixer.a INCLUDES SDL2 DEPS PkgConfig::SDL2)
 suds_web_library(PkgConfig::FREETYPE LIBS libfreetype.a INCLUDES freetype2)
 suds_web_library(PkgConfig::HARFBUZZ LIBS libharfbuzz.a INCLUDES harfbuzz DEPS PkgConfig::FREETYPE)
@@ -56,3 +58,12 @@ target_include_directories(suds_glm SYSTEM INTERFACE "${SUDS_WEB_DEPS}/include")
 target_compile_definitions(suds_glm INTERFACE GLM_ENABLE_EXPERIMENTAL)
 add_library(suds_stb INTERFACE)
 target_link_libraries(suds_stb INTERFACE PkgConfig::STB)
+
+# The engine catches what a component's hook throws and logs it: C++ exceptions stay on.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+# Its C++ library keeps the coroutine types in std::experimental (engine/time/Routine.h), which
+# this clang calls deprecated.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+# RapidJSON's member iterators trip clang's C++20 check of reversed comparison operators.
+add_compile_options(-Wno-ambiguous-reversed-operator)
