@@ -228,15 +228,28 @@ EOF
 }
 
 refresh_source_index
-step libsdl2 sdl2
-step libsdl2-mixer sdl2_mixer
-step freetype freetype
-step harfbuzz harfbuzz
-step gmp gmp
-step sqlite3 sqlite3
-step pugixml pugixml
-step fmtlib fmt
-step libstb stb
-step rapidjson headers
-step glm headers
+# Sources first, one after the other (apt-get source shares one folder); then two lanes build at
+# once: SDL's configure step alone takes as long as all the others, and runs on one core.
+lane_sdl=(libsdl2:sdl2 libsdl2-mixer:sdl2_mixer)
+lane_rest=(freetype:freetype harfbuzz:harfbuzz gmp:gmp sqlite3:sqlite3 pugixml:pugixml fmtlib:fmt libstb:stb
+           rapidjson:headers glm:headers)
+for entry in "${lane_sdl[@]}" "${lane_rest[@]}"; do
+    built "${entry%%:*}" || fetch "${entry%%:*}" >/dev/null
+done
+lane() {
+    for entry in "$@"; do
+        step "${entry%%:*}" "${entry#*:}"
+    done
+}
+lane "${lane_sdl[@]}" &
+sdl_lane=$!
+lane "${lane_rest[@]}" &
+rest_lane=$!
+status=0
+wait "$sdl_lane" || status=1
+wait "$rest_lane" || status=1
+if [ "$status" -ne 0 ]; then
+    echo "web-deps: a library failed to build (see above)" >&2
+    exit 1
+fi
 echo "web-deps: every library is in $prefix"

@@ -5,8 +5,8 @@
 #     symbolic links, where it may write its lock and the odd generated file.
 # Everything lands under build/ and .cache/ of this checkout, which git ignores.
 web_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-export WEB_DEPS="$web_root/build/web-deps"
-export WEB_CACHE="$web_root/.cache/web"
+export WEB_DEPS="${WEB_DEPS:-$web_root/build/web-deps}"
+export WEB_CACHE="${WEB_CACHE:-$web_root/.cache/web}"
 export NODE_PATH=/usr/share/nodejs
 export EM_CACHE="$WEB_CACHE/emcache"
 # Debian's emcc keeps its configuration beside itself; an EM_CONFIG of the user's would win.
