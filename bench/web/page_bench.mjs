@@ -7,7 +7,7 @@
 // SwiftShader on 127.0.0.1 (a cold start: a new profile each run); the desktop figure is a cold
 // process start to its first frame read back (`sudsville --screenshot ... --at 0`, offscreen).
 // Needs build/web (scripts/web.sh build), build/release, chromium, and tests/web's node modules.
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -18,7 +18,8 @@ const root = fileURLToPath(new URL('../..', import.meta.url));
 const runs = Number(process.argv[2] || 3);
 const page = join(root, 'build/web/page');
 const desktop = join(root, 'build/release/app/sudsville');
-const { chromium } = await import(join(root, 'tests/web/node_modules/playwright-core/index.mjs'));
+// The browser helpers live with the browser test, beside the node modules they use.
+const { firstFrame, launchPhone, servePage } = await import(join(root, 'tests/web/browser.mjs'));
 
 const mb = (bytes) => (bytes / 1e6).toFixed(2) + ' MB';
 const gz = (file) => gzipSync(readFileSync(file), { level: 9 }).length;
@@ -38,27 +39,19 @@ const desktopBytes = [desktop, ...fonts, ...filesUnder(join(root, 'resources'))]
   .reduce((n, f) => n + statSync(f).size, 0);
 
 // ---- first frame
-const server = spawn(process.execPath, [join(root, 'scripts/web-serve.mjs'), '--root', page, '--port', '0'],
-                     { stdio: ['ignore', 'pipe', 'inherit'] });
-const address = await new Promise((resolve) => server.stdout.once('data', (l) => resolve(String(l).trim())));
-const which = (name) => execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+const server = await servePage(page);
 const pageMs = [];
 for (let i = 0; i < runs; ++i) {
   const profile = mkdtempSync(join(tmpdir(), 'sudsville-bench-'));
-  const browser = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.CHROMIUM || which('chromium'), headless: true,
-    viewport: { width: 360, height: 780 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-    args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic',
-           '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  const browser = await launchPhone(profile);
   const tab = browser.pages()[0] || await browser.newPage();
-  await tab.goto(address + '?lang=en');
-  await tab.waitForFunction(() => window.Module && Module.sudsFirstFrameMs, null, { timeout: 300_000 });
+  await tab.goto(server.address + '?lang=en');
+  await firstFrame(tab, 300_000);
   pageMs.push(await tab.evaluate(() => Module.sudsFirstFrameMs));
   await browser.close();
   rmSync(profile, { recursive: true, force: true });
 }
-server.kill();
+server.stop();
 
 const desktopMs = [];
 const shot = join(tmpdir(), `sudsville-bench-${process.pid}.png`);

@@ -4,32 +4,14 @@
 // Needs the browser build (scripts/web.sh build) and Chromium; run it with tests/web/run.sh.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { accessSync, constants, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { delimiter, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { join } from 'node:path';
+import { firstFrame, launchPhone, root, servePage } from './browser.mjs';
 
-const root = fileURLToPath(new URL('../..', import.meta.url));
 const pageDir = process.env.SUDS_WEB_PAGE || join(root, 'build/web/page');
 const shotsDir = process.env.SUDS_WEB_SHOTS || join(root, 'build/web/shots');
 const buyButton = '[UI]/GameingPanel/Bottom/WashGroup/SpeedRow/BuyBtn';
-const phone = { viewport: { width: 360, height: 780 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-
-// Chromium from a setting, else the first on PATH.
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(delimiter)) {
-    for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-      try {
-        accessSync(join(dir, name), constants.X_OK);
-        return join(dir, name);
-      } catch { /* not here */ }
-    }
-  }
-  throw new Error('no chromium on PATH; set CHROMIUM to its path');
-}
 
 let server;
 let address;
@@ -37,28 +19,16 @@ let browser;
 let profile;
 
 before(async () => {
-  server = spawn(process.execPath, [join(root, 'scripts/web-serve.mjs'), '--root', pageDir, '--port', '0'],
-                 { stdio: ['ignore', 'pipe', 'inherit'] });
-  address = await new Promise((resolve, reject) => {
-    server.stdout.once('data', (line) => resolve(String(line).trim()));
-    server.once('exit', (code) => reject(new Error(`the page server stopped (${code})`)));
-  });
+  server = await servePage(pageDir);
+  address = server.address;
   profile = mkdtempSync(join(tmpdir(), 'sudsville-chromium-'));
   mkdirSync(shotsDir, { recursive: true });
-  // WebGL2 through SwiftShader: no GPU is needed. No background traffic: the test talks only to
-  // the page's own server on 127.0.0.1.
-  browser = await chromium.launchPersistentContext(profile, {
-    executablePath: findChromium(),
-    headless: true,
-    ...phone,
-    args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic',
-           '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  browser = await launchPhone(profile);
 });
 
 after(async () => {
   await browser?.close();
-  server?.kill();
+  server?.stop();
   if (profile) rmSync(profile, { recursive: true, force: true });
 });
 
@@ -67,8 +37,7 @@ async function openGame(page, query = '?lang=en') {
   page.on('console', (m) => messages.push(m.text()));
   page.on('pageerror', (e) => messages.push(String(e)));
   await page.goto(address + query);
-  await page.waitForFunction(() => window.Module && Module.sudsFirstFrameMs, null, { timeout: 180_000 })
-    .catch((e) => { throw new Error(`no first frame: ${e.message}\n${messages.join('\n')}`); });
+  await firstFrame(page).catch((e) => { throw new Error(`no first frame: ${e.message}\n${messages.join('\n')}`); });
   return messages;
 }
 
@@ -121,7 +90,7 @@ test('the page plays as on a phone and keeps its save', async () => {
   });
   await page.waitForFunction((n) => (Module.sudsPersisted || 0) > n, copies, { timeout: 30_000 });
   await page.reload();
-  await page.waitForFunction(() => window.Module && Module.sudsFirstFrameMs, null, { timeout: 180_000 });
+  await firstFrame(page);
   const back = await report(page);
   assert.ok(BigInt(back.coins) >= BigInt(kept.coins) * 9n / 10n,
             `the coins came back: ${kept.coins} before the reload, ${back.coins} after`);
@@ -137,6 +106,6 @@ test('a second tab on the same save waits for the first', async () => {
   assert.equal(await second.evaluate(() => window.Module === undefined), true, 'the second tab did not start');
   assert.match(await second.textContent('#message'), /another tab/);
   await first.close();
-  await second.waitForFunction(() => window.Module && Module.sudsFirstFrameMs, null, { timeout: 180_000 });
+  await firstFrame(second);
   await second.screenshot({ path: join(shotsDir, 'second-tab.png') });
 });
