@@ -81,7 +81,10 @@ int main(int argc, char** argv) {
     // The loader puts the resources at the root of the page's file system.
     engine::Paths::setResourceDir("/resources");
     runner() = std::make_unique<GameRunner>(*options);
-    if (!runner()->StartWindow()) return 1;
+    if (!runner()->StartWindow()) {
+        engine::web::startFailed();
+        return 1;
+    }
     engine::web::onHidden([] { runner()->FlushSave(); });
     emscripten_set_main_loop(frame, 0, true);
     return 0;

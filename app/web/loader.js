@@ -120,6 +120,7 @@
         setInterval(persist, persistEveryMs);
       },
       onAbort: () => { curtain.classList.remove('gone'); say(localized(3)); },
+      sudsStartFailed: () => say(localized(3)),
     };
     const script = document.createElement('script');
     script.src = 'game.js';

@@ -46,4 +46,10 @@ void firstFrameDrawn() {
     });
 }
 
+void startFailed() {
+    EM_ASM({
+        if (Module.sudsStartFailed) Module.sudsStartFailed();
+    });
+}
+
 }  // namespace engine::web

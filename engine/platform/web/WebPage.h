@@ -14,5 +14,7 @@ void onHidden(std::function<void()> commit);
 void persistSave();
 // Tells the page the first frame is on screen (the loader takes its curtain away).
 void firstFrameDrawn();
+// Tells the page the game could not start (the loader says so on its curtain).
+void startFailed();
 
 }  // namespace engine::web
