@@ -1,13 +1,15 @@
-// The game's page in headless Chromium, played as on a phone: it loads and draws at the screen's
-// pixel density, plays a minute, takes a finger's tap on a buy button (the screen shows it), and
-// after a reload finds its save. A second tab on the same save waits for the first.
+// The game's page in headless Chromium, played as on a phone: it draws at the screen's pixel
+// density, plays a minute, takes a finger's tap on a buy button (the screen shows it), and after a
+// reload finds its save. A second tab on the same save waits for the first. The minute is played
+// at one pixel a point: the software renderer that stands in for a phone's GPU here draws a
+// 3x screen a few frames a second.
 // Needs the browser build (scripts/web.sh build) and Chromium; run it with tests/web/run.sh.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { firstFrame, launchPhone, root, servePage } from './browser.mjs';
+import { firstFrame, launchPhone, phone, root, servePage } from './browser.mjs';
 
 const pageDir = process.env.SUDS_WEB_PAGE || join(root, 'build/web/page');
 const shotsDir = process.env.SUDS_WEB_SHOTS || join(root, 'build/web/shots');
@@ -23,7 +25,7 @@ before(async () => {
   address = server.address;
   profile = mkdtempSync(join(tmpdir(), 'sudsville-chromium-'));
   mkdirSync(shotsDir, { recursive: true });
-  browser = await launchPhone(profile);
+  browser = await launchPhone(profile, { ...phone, deviceScaleFactor: 1 });
 });
 
 after(async () => {
@@ -50,16 +52,27 @@ async function playUntil(page, seconds) {
                              seconds, { timeout: 600_000, polling: 1000 });
 }
 
+test('the canvas fills a phone\'s screen at its pixel density', async () => {
+  const dense = mkdtempSync(join(tmpdir(), 'sudsville-chromium-'));
+  const denseBrowser = await launchPhone(dense, { ...phone, deviceScaleFactor: 3 });
+  try {
+    const page = denseBrowser.pages()[0] || await denseBrowser.newPage();
+    await openGame(page, '?lang=th');
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
+    });
+    assert.deepEqual(canvas, { width: 1080, height: 2340, cssWidth: 360, cssHeight: 780 });
+    await page.screenshot({ path: join(shotsDir, 'first-frame-1080x2340-th.png') });
+  } finally {
+    await denseBrowser.close();
+    rmSync(dense, { recursive: true, force: true });
+  }
+});
+
 test('the page plays as on a phone and keeps its save', async () => {
   const page = browser.pages()[0] || await browser.newPage();
   const messages = await openGame(page);
-
-  // The canvas fills the screen at its pixel density.
-  const canvas = await page.evaluate(() => {
-    const c = document.getElementById('canvas');
-    return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
-  });
-  assert.deepEqual(canvas, { width: 720, height: 1560, cssWidth: 360, cssHeight: 780 });
 
   await playUntil(page, 60);
   const played = await report(page);
