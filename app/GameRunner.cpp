@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <thread>
 
 #include <rapidjson/stringbuffer.h>
@@ -22,6 +23,7 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Image.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/reset/EngineReset.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
@@ -41,7 +43,13 @@
 
 namespace {
 constexpr double DefaultDt = 1.0 / 60.0;
+
+// A game without --seed plays differently on every launch.
+unsigned long long SystemSeed() {
+    std::random_device device;
+    return (static_cast<unsigned long long>(device()) << 32) ^ device();
 }
+}  // namespace
 
 GameRunner::GameRunner(CommandLine options) : options_(std::move(options)) {}
 
@@ -51,16 +59,25 @@ GameRunner::~GameRunner() {
 
 bool GameRunner::SetUp() {
     wallStart_ = std::chrono::steady_clock::now();
+    // Everything process-wide goes back to its start first, so that nothing set up below (the
+    // seed above all) is undone by it.
+    engine::resetEngineStatics();
+    ResetGameStatics();
     if (!options_.dataDir.empty()) engine::Paths::setDataDir(options_.dataDir);
     const auto dataDir = engine::Paths::dataDir();
     engine::LogFile::install(dataDir);
     if (options_.headless) engine::Log::setStderrLevel(engine::LogLevel::Warning);
+    const auto resources = engine::Paths::resourceDir();
+    if (!engine::Paths::holdsResources(resources)) {
+        engine::Log::error(
+            "the game's resources are missing: {} holds no Xml/String.xml and settings.json "
+            "(install the game with cmake --install, or run it from its build folder)",
+            resources.string());
+        return false;
+    }
+    engine::Log::info("resources from {}", resources.string());
 
-    const unsigned long long seed =
-        options_.seed
-            ? *options_.seed
-            : static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
-    engine::Random::seedAll(seed);
+    engine::Random::seedAll(options_.seed ? *options_.seed : SystemSeed());
     if (!options_.lang.empty())
         engine::Device::setLanguageOverride(engine::Device::parseLanguage(options_.lang));
     if (options_.headless || !options_.screenshot.empty()) {
@@ -76,7 +93,6 @@ bool GameRunner::SetUp() {
     engine::Settings::install(store_.get());
     engine::Analytics::install(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
 
-    ResetGameStatics();
     scene_ = std::make_unique<engine::Scene>();
     BuildGameScene(*scene_);
     if (options_.bot) scene_->createObject("[Bot]")->addComponent<Bot>();
