@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DeveloperKeys.h"
 
 namespace engine {
 class KeyValueStore;
@@ -44,6 +45,8 @@ private:
     // Draws the scene and the interface with the window's renderer.
     void Draw();
     bool OpenWindow();
+    // The window's loop begins: the developer keys when asked for, the first frame's clock.
+    void StartLoop();
     void ShutDown();
 
     CommandLine options_;
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::RenderBackend> renderer_;
+    std::unique_ptr<DeveloperKeys> developerKeys_;  // the window with --dev
     double simSeconds_ = 0.0;
     std::int64_t frames_ = 0;
     std::chrono::steady_clock::time_point wallStart_;
