@@ -7,15 +7,16 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/framework/PellKit.h"
 #include "game/framework/StringClass.h"
 #include "game/model/GameController.h"
 #include "game/model/StationClass.h"
-#include "game/scene/CameraController.h"
 #include "game/services/AdsController.h"
 #include "game/services/HapticController.h"
 #include "game/services/SFXManager.h"
 #include "game/ui/CarManaerCarUI.h"
 #include "game/ui/CarManagerRect.h"
+#include "game/ui/GameingPanel.h"
 #include "game/ui/UiTweens.h"
 
 using engine::GameObject;
@@ -46,6 +47,15 @@ void CarManagerPanel::awake() {
 void CarManagerPanel::Adapt() {
     for (std::size_t i = 0; i < titleTexts.size(); ++i)
         if (titleTexts[i]) titleTexts[i]->setText(StringClass::Get(46 + static_cast<int>(i)));
+    // Tall phones have a taller top bar (the main screen's rule): the list starts under it.
+    if (PellKit::Ratio() <= GameingPanel::TallRatio) return;
+    const float lower = GameingPanel::TallTopBar - GameingPanel::TopBar;
+    if (carrectRect) {
+        carrectRect->setSizeDelta(carrectRect->sizeDelta() - glm::vec2(0.0f, lower));
+        carrectRect->setAnchoredPosition(carrectRect->anchoredPosition() - glm::vec2(0.0f, lower * 0.5f));
+    }
+    if (auto* back = backbtnBtn ? backbtnBtn->gameObject().getComponent<engine::RectTransform>() : nullptr)
+        back->setAnchoredPosition(back->anchoredPosition() - glm::vec2(0.0f, lower));
 }
 
 void CarManagerPanel::LShow() {
@@ -54,8 +64,7 @@ void CarManagerPanel::LShow() {
     if (station < countrySprites.size())
         for (engine::UiImage* flag : countryIcon)
             if (flag) flag->setSprite(countrySprites[station]);
-    if (CameraController::_instance && CameraController::_instance->mask)
-        CameraController::_instance->mask->setActive(true);
+    ModalMarkerOn();
     if (blackImg) {
         blackImg->setAlpha(0.0f);
         UiTweens::Fade(*blackImg, BackdropAlpha, 0.3f);

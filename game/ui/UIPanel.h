@@ -48,7 +48,8 @@ protected:
     // The modal pop-in of the modal panels: sound, the card squeezed to zero width springs open
     // (0.4 s, out-back), then the close button grows (0.3 s), and the modal marker goes on.
     void PlayModalPopIn(engine::GameObject* card, engine::GameObject* closeButton, int sound);
-    // Closing a modal panel: the marker goes off.
+    // The modal marker goes on while a modal panel is open, and off when it closes.
+    static void ModalMarkerOn();
     static void ModalMarkerOff();
 
 private:

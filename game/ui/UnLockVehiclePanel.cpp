@@ -11,7 +11,6 @@
 #include "game/framework/StringClass.h"
 #include "game/model/GameController.h"
 #include "game/model/StationClass.h"
-#include "game/scene/CameraController.h"
 #include "game/scene/ModelStage.h"
 #include "game/services/SFXManager.h"
 #include "game/ui/CarManaerCarUI.h"
@@ -62,10 +61,7 @@ void UnLockVehiclePanel::LShow() {
     }
     if (backImg) {
         backImg->setAlpha(0.0f);
-        running_.push_back(UiTweens::Fade(*backImg, 1.0f, FadeSeconds).onComplete([] {
-            if (CameraController::_instance && CameraController::_instance->mask)
-                CameraController::_instance->mask->setActive(true);
-        }));
+        running_.push_back(UiTweens::Fade(*backImg, 1.0f, FadeSeconds).onComplete([] { ModalMarkerOn(); }));
     }
     if (claimbtnBtn) claimbtnBtn->transform().setLocalScale(glm::vec3(0.0f));
     UIToColor(ClearWhite, "Back");

@@ -222,7 +222,7 @@ void buildCollectionPanel(GameObject& ui, GameObject& studioModels) {
     for (int i = 0; i < 4; ++i) panel->countrySprites.push_back(uiart::Get("flag" + std::to_string(i)));
 
     GameObject* back =
-        node(*black, "BackBtn", {0.5f, 1.0f}, {88, 88}, {FrameWidth * 0.5f - 26.0f, -FrameTop + 22.0f});
+        node(*black, "BackBtn", {0.5f, 1.0f}, {80, 80}, {FrameWidth * 0.5f - 64.0f, -FrameTop - 60.0f});
     button(*back, "button_orange");
     art(*fill(*back, "Icon", {20, 24}, {20, 16}), "icon_close");
 

@@ -47,7 +47,7 @@ void buildTop(GameObject& panel, GameingPanel& main) {
     auto& r = *top->addComponent<engine::RectTransform>();
     r.setAnchors({0, 1}, {1, 1});
     r.setPivot({0.5f, 1.0f});
-    r.setSizeDelta({0, 130});
+    r.setSizeDelta({0, GameingPanel::TopBar});
     image(*top, "topbar");
 
     GameObject* coinBack = node(*top, "CoinBack", {0, 0.5f}, {300, 70}, {190, -4});
