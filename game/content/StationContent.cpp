@@ -7,6 +7,7 @@
 #include "game/content/Art.h"
 #include "game/content/ObjectContent.h"
 #include "game/content/StationLayout.h"
+#include "game/scene/CasinoBoardBehaviour.h"
 #include "game/scene/ParkController.h"
 #include "game/scene/StationBehaviour.h"
 
@@ -21,6 +22,16 @@ GameObject* anchor(GameObject& parent, const char* name, const glm::vec3& focus)
     return a;
 }
 
+// The padlock board of the casino's building site takes taps of its own: it opens the casino
+// panel. It stands in front of the site's cover, so a tap on the board reaches it first.
+void buildCasinoBoard(GameObject& cover) {
+    GameObject* board = cover.createChild("Board");
+    board->transform().setLocalPosition({-6.0f, 22.0f, -4.0f});
+    board->transform().setLocalEulerAngles({0.0f, 45.0f, 0.0f});
+    board->addComponent<engine::BoxCollider>()->size = {26.0f, 19.0f, 2.0f};
+    board->addComponent<CasinoBoardBehaviour>();
+}
+
 void buildLockCover(GameObject& object, int objectsid) {
     GameObject* cover = object.createChild("LockCover");
     const float z = layout::BandZ[objectsid];
@@ -30,6 +41,7 @@ void buildLockCover(GameObject& object, int objectsid) {
     box->size = {110.0f, 20.0f, 70.0f};
     cover->addComponent<UnLockColliderBehaviour>()->objectsid = objectsid;
     art::LockedCover(*cover, objectsid);
+    if (objectsid == 2) buildCasinoBoard(*cover);
 }
 
 void buildObject(GameObject& station, int objectsid) {

@@ -11,5 +11,6 @@ void SceneCallbacks::Reset() {
     hideUnlockTip = nullptr;
     showUnlockTip = nullptr;
     switchBottomToGas = nullptr;
+    showCasinoPanel = nullptr;
     blockingPanelShowing = nullptr;
 }

@@ -39,6 +39,8 @@ struct SceneCallbacks {
     static inline std::function<void()> hideUnlockTip;
     static inline std::function<void(const glm::vec2& uiPosition, int objectsid)> showUnlockTip;
     static inline std::function<void()> switchBottomToGas;
+    // The padlock board over the casino's site: the casino panel.
+    static inline std::function<void()> showCasinoPanel;
     // A panel that blocks parking taps is showing (daily, offline earnings, car collection).
     static inline std::function<bool()> blockingPanelShowing;
 

@@ -6,7 +6,9 @@
 #include "game/scene/SceneStatics.h"
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/EffectPanels.h"
+#include "game/ui/GamBlingUpPanel.h"
 #include "game/ui/GameingPanel.h"
+#include "game/ui/ParkUpgradePanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiCallbacks.h"
 
@@ -27,6 +29,12 @@ void ConnectInterface() {
     ModelCallbacks::updateCountryIcon = [] {
         if (auto* main = UIManager::FindPanel<GameingPanel>()) main->UpdateCountryIcon();
     };
+    SceneCallbacks::showParkUpgradePanel = [](int objectsid) {
+        if (auto* panel = UIManager::FindPanel<ParkUpgradePanel>()) panel->Show(objectsid);
+    };
+    SceneCallbacks::showCasinoPanel = [] {
+        if (auto* panel = UIManager::FindPanel<GamBlingUpPanel>()) panel->Show();
+    };
 }
 
 void DisconnectInterface() {
@@ -34,6 +42,8 @@ void DisconnectInterface() {
     ModelCallbacks::switchBottomToWash = nullptr;
     SceneCallbacks::switchBottomToGas = nullptr;
     ModelCallbacks::updateCountryIcon = nullptr;
+    SceneCallbacks::showParkUpgradePanel = nullptr;
+    SceneCallbacks::showCasinoPanel = nullptr;
 }
 
 void ResetInterfaceStatics() {
