@@ -28,7 +28,9 @@ void buildCasinoBoard(GameObject& cover) {
     GameObject* board = cover.createChild("Board");
     board->transform().setLocalPosition({-6.0f, 22.0f, -4.0f});
     board->transform().setLocalEulerAngles({0.0f, 45.0f, 0.0f});
-    board->addComponent<engine::BoxCollider>()->size = {26.0f, 19.0f, 2.0f};
+    auto* box = board->addComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->size = {26.0f, 19.0f, 2.0f};
     board->addComponent<CasinoBoardBehaviour>();
 }
 
