@@ -2,8 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "game/model/GameHooks.h"
 #include "game/model/TutorialController.h"
-#include "game/scene/SceneCallbacks.h"
 
 void CasinoBoardBehaviour::onPointerDown() {
     down_ = true;
@@ -16,8 +16,8 @@ void CasinoBoardBehaviour::onPointerUp() {
     down_ = false;
     const bool still = glm::length(engine::Input::pointerPosition() - downPos_) < TapPixels;
     if (!still || engine::Time::time() - downAt_ >= TapSeconds) return;
-    const bool blocked = SceneCallbacks::blockingPanelShowing && SceneCallbacks::blockingPanelShowing();
-    if (TutorialController::tutorialIndex() < 4 || blocked) return;
-    callIf(SceneCallbacks::hideUnlockTip);
-    callIf(SceneCallbacks::showCasinoPanel);
+    const GameHooks& hooks = GameHooks::Current();
+    if (TutorialController::tutorialIndex() < 4 || hooks.blockingPanelShowing()) return;
+    hooks.hideUnlockTip();
+    hooks.showCasinoPanel();
 }
