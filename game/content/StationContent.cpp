@@ -7,8 +7,10 @@
 #include "game/content/Art.h"
 #include "game/content/ObjectContent.h"
 #include "game/content/StationLayout.h"
+#include "game/model/ObjectsClass.h"
 #include "game/scene/CasinoBoardBehaviour.h"
 #include "game/scene/ParkController.h"
+#include "game/scene/PopularityDisplay.h"
 #include "game/scene/StationBehaviour.h"
 
 using engine::GameObject;
@@ -46,7 +48,21 @@ void buildLockCover(GameObject& object, int objectsid) {
     if (objectsid == 2) buildCasinoBoard(*cover);
 }
 
-void buildObject(GameObject& station, int objectsid) {
+// The crowd and festivity of each popularity level, hidden until bought.
+void buildPopularity(GameObject& object, int stationIndex, int objectsid) {
+    GameObject* node = object.createChild("Popularity");
+    auto* display = node->addComponent<PopularityDisplay>();
+    display->stationindex = stationIndex;
+    display->objectsid = objectsid;
+    for (int level = 1; level <= ObjectsClass::MaxPop; ++level) {
+        GameObject* group = node->createChild("Level" + std::to_string(level));
+        art::PopularityLevel(*group, objectsid, level);
+        group->setActive(false);
+        display->levels.push_back(group);
+    }
+}
+
+void buildObject(GameObject& station, int stationIndex, int objectsid) {
     GameObject* object = station.createChild("Objects" + std::to_string(objectsid));
     content::BuildEntrance(*object, objectsid);
     content::BuildParking(*object, objectsid);
@@ -58,6 +74,7 @@ void buildObject(GameObject& station, int objectsid) {
         for (int l = 1; l <= count; ++l) content::BuildBayLevel(*levels, objectsid, l);
     }
     if (objectsid != 0) buildLockCover(*object, objectsid);
+    buildPopularity(*object, stationIndex, objectsid);
 }
 
 void buildStation(GameObject& stations, int index) {
@@ -73,7 +90,7 @@ void buildStation(GameObject& stations, int index) {
     behaviour->object2UnLockUIPos = anchors->createChild("CasinoTip");
     behaviour->object2UnLockUIPos->transform().setLocalPosition(layout::objectFocus(2) + glm::vec3(0, 40, 0));
     art::StationGround(*station, index);
-    for (int o = 0; o < 3; ++o) buildObject(*station, o);
+    for (int o = 0; o < 3; ++o) buildObject(*station, index, o);
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "game/model/GameController.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/LevelController.h"
+#include "game/scene/PopularityDisplay.h"
 #include "game/ui/BuildingUpgradePanel.h"
 #include "game/ui/GamBlingUpPanel.h"
 #include "game/ui/ParkUpgradePanel.h"
@@ -143,6 +144,31 @@ TEST_F(UpgradePanelsTest, PopularityOpensTenLevelsAfterTheObjectAndIsGrayUntilIt
     EXPECT_EQ(CoinManager::coin(), before - cost);
     EXPECT_EQ(park().popiconImg->color(), glm::vec4(1.0f)) << "white from the first level";
     EXPECT_EQ(park().popImg->color(), glm::vec4(1.0f));
+}
+
+TEST_F(UpgradePanelsTest, EachPopularityLevelBoughtBringsItsCrowdToTheStation) {
+    startGame(true, true);
+    GameController::gameLevel = object(0).PopCanUnLockLevel();
+    auto& crowd =
+        *scene->find("[Scenes]/Stations/Station0/Objects0/Popularity")->getComponent<PopularityDisplay>();
+    ASSERT_EQ(crowd.levels.size(), 14u);
+    auto shownGroups = [&] {
+        int n = 0;
+        for (const engine::GameObject* g : crowd.levels) n += g->activeSelf();
+        return n;
+    };
+    EXPECT_EQ(shownGroups(), 0);
+    rich();
+    openPark(0);
+    pressOn(park().popbtnBtn);
+    pressOn(park().popbtnBtn);
+    EXPECT_EQ(object(0).popLevel, 2);
+    EXPECT_EQ(shownGroups(), 2);
+    EXPECT_TRUE(crowd.levels[1]->activeSelf());
+    runSeconds(PopularityDisplay::SpringSeconds + 0.1);
+    EXPECT_FLOAT_EQ(crowd.levels[1]->transform().localScale().x, 1.0f) << "it sprang up to its size";
+    EXPECT_FALSE(scene->find("[Scenes]/Stations/Station0/Objects1/Popularity/Level1")->activeSelf())
+        << "the pumps have no popularity yet";
 }
 
 TEST_F(UpgradePanelsTest, TicketsAreBuyableAtFortyNineAndAtTheirMaximumAtFifty) {
