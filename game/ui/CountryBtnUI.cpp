@@ -6,6 +6,7 @@
 #include "engine/ui/UiText.h"
 #include "game/framework/StringClass.h"
 #include "game/model/GameController.h"
+#include "game/model/StationClass.h"
 #include "game/ui/PanelKit.h"
 #include "game/ui/SelectCountryPanel.h"
 #include "game/ui/UIManager.h"

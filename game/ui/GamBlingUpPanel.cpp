@@ -8,6 +8,7 @@
 #include "game/framework/GoManager.h"
 #include "game/framework/PellKit.h"
 #include "game/model/GameController.h"
+#include "game/model/StationClass.h"
 #include "game/scene/LevelController.h"
 #include "game/services/HapticController.h"
 #include "game/services/SFXManager.h"

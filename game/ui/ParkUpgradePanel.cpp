@@ -9,6 +9,7 @@
 #include "game/framework/StringClass.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
+#include "game/model/StationClass.h"
 #include "game/services/HapticController.h"
 #include "game/services/SFXManager.h"
 #include "game/ui/BottomUpgradeUI.h"

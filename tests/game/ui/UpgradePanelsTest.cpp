@@ -9,6 +9,7 @@
 #include "game/framework/StringClass.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
+#include "game/model/StationClass.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/LevelController.h"
 #include "game/scene/PopularityDisplay.h"
