@@ -30,22 +30,12 @@ void BuildingUpgradePanel::GetCompontent() {
     GameObject& root = gameObject();
     blackImg = At<UiImage>(root, "Black");
     backImg = At<UiImage>(root, "Back");
-    offlineImg = At<UiImage>(root, "Back/OffLine");
-    offlineiconImg = At<UiImage>(root, "Back/OffLine/OffLineIcon");
-    offlinebtnImg = At<UiImage>(root, "Back/OffLine/OffLineBtn");
-    offlinebtnBtn = At<UiButton>(root, "Back/OffLine/OffLineBtn");
-    offlinecoiniconImg = At<UiImage>(root, "Back/OffLine/OffLineBtn/OffLineCoinIcon");
-    offlineuptextText = At<UiText>(root, "Back/OffLine/OffLineBtn/OffLineUpText");
-    offlinetextText = At<UiText>(root, "Back/OffLine/OffLineText");
-    offlinelevelText = At<UiText>(root, "Back/OffLine/OffLineLevel");
-    ornamentImg = At<UiImage>(root, "Back/Pop");
-    ornamenticonImg = At<UiImage>(root, "Back/Pop/PopIcon");
-    ornamentbtnImg = At<UiImage>(root, "Back/Pop/PopBtn");
-    ornamentbtnBtn = At<UiButton>(root, "Back/Pop/PopBtn");
-    ornamentcoiniconImg = At<UiImage>(root, "Back/Pop/PopBtn/PopCoinIcon");
-    ornamentuptextText = At<UiText>(root, "Back/Pop/PopBtn/PopUpText");
-    ornamenttextText = At<UiText>(root, "Back/Pop/PopText");
-    ornamentlevelText = At<UiText>(root, "Back/Pop/PopLevel");
+    panelkit::FindRow(root, "OffLine", "OffLineBtn", "OffLineUpText",
+                      {&offlineImg, &offlineiconImg, &offlinebtnImg, &offlinebtnBtn, &offlinecoiniconImg,
+                       &offlineuptextText, &offlinetextText, &offlinelevelText});
+    panelkit::FindRow(root, "Pop", "PopBtn", "PopUpText",
+                      {&ornamentImg, &ornamenticonImg, &ornamentbtnImg, &ornamentbtnBtn, &ornamentcoiniconImg,
+                       &ornamentuptextText, &ornamenttextText, &ornamentlevelText});
     titleText = At<UiText>(root, "Back/Title");
     closebtnImg = At<UiImage>(root, "Back/CloseBtn");
     closebtnBtn = At<UiButton>(root, "Back/CloseBtn");

@@ -9,6 +9,19 @@
 
 namespace panelkit {
 
+void FindRow(engine::GameObject& root, const std::string& stem, const std::string& button,
+             const std::string& cost, const RowParts& parts) {
+    const std::string row = "Back/" + stem, buy = row + "/" + button;
+    *parts.row = At<engine::UiImage>(root, row);
+    *parts.icon = At<engine::UiImage>(root, row + "/" + stem + "Icon");
+    *parts.buttonImage = At<engine::UiImage>(root, buy);
+    *parts.button = At<engine::UiButton>(root, buy);
+    *parts.coin = At<engine::UiImage>(root, buy + "/" + stem + "CoinIcon");
+    *parts.cost = At<engine::UiText>(root, buy + "/" + cost);
+    *parts.caption = At<engine::UiText>(root, row + "/" + stem + "Text");
+    *parts.level = At<engine::UiText>(root, row + "/" + stem + "Level");
+}
+
 void SetText(engine::UiText* text, const std::string& value) {
     if (text) text->setText(value);
 }

@@ -22,10 +22,27 @@ constexpr glm::vec4 Gray{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
 
 template <typename T>
-T* At(engine::GameObject& root, const char* path) {
+T* At(engine::GameObject& root, const std::string& path) {
     engine::GameObject* o = root.find(path);
     return o ? o->getComponent<T>() : nullptr;
 }
+
+// Where the eight parts of a buy row go: the row and its icon, the button's image and button, the
+// coin, the cost, the caption and the level.
+struct RowParts {
+    engine::UiImage** row;
+    engine::UiImage** icon;
+    engine::UiImage** buttonImage;
+    engine::UiButton** button;
+    engine::UiImage** coin;
+    engine::UiText** cost;
+    engine::UiText** caption;
+    engine::UiText** level;
+};
+// Finds the row "Back/<stem>": <stem>Icon, the button, <button>/<stem>CoinIcon, <button>/<cost>,
+// <stem>Text and <stem>Level.
+void FindRow(engine::GameObject& root, const std::string& stem, const std::string& button,
+             const std::string& cost, const RowParts& parts);
 
 template <typename C>
 void Show(C* component, bool on) {

@@ -48,52 +48,24 @@ void ParkUpgradePanel::GetCompontent() {
     closebtnImg = At<UiImage>(root, "Back/CloseBtn");
     closebtnBtn = At<UiButton>(root, "Back/CloseBtn");
 
-    parkcapacityImg = At<UiImage>(root, "Back/ParkCapacity");
-    parkcapacityiconImg = At<UiImage>(root, "Back/ParkCapacity/ParkCapacityIcon");
-    parkcapacityupgradebtnImg = At<UiImage>(root, "Back/ParkCapacity/ParkCapacityUpgradeBtn");
-    parkcapacityupgradebtnBtn = At<UiButton>(root, "Back/ParkCapacity/ParkCapacityUpgradeBtn");
-    parkcapacitycoiniconImg =
-        At<UiImage>(root, "Back/ParkCapacity/ParkCapacityUpgradeBtn/ParkCapacityCoinIcon");
-    parkcapacituptextText = At<UiText>(root, "Back/ParkCapacity/ParkCapacityUpgradeBtn/ParkCapacitUpText");
-    parkcapacitytextText = At<UiText>(root, "Back/ParkCapacity/ParkCapacityText");
-    parkcapacitylevelText = At<UiText>(root, "Back/ParkCapacity/ParkCapacityLevel");
-
-    linecapacityImg = At<UiImage>(root, "Back/LineCapacity");
-    linecapacityiconImg = At<UiImage>(root, "Back/LineCapacity/LineCapacityIcon");
-    linecapacityupgradebtnImg = At<UiImage>(root, "Back/LineCapacity/LineCapacityUpgradeBtn");
-    linecapacityupgradebtnBtn = At<UiButton>(root, "Back/LineCapacity/LineCapacityUpgradeBtn");
-    linecapacitycoiniconImg =
-        At<UiImage>(root, "Back/LineCapacity/LineCapacityUpgradeBtn/LineCapacityCoinIcon");
-    linecapacityuptextText = At<UiText>(root, "Back/LineCapacity/LineCapacityUpgradeBtn/LineCapacityUpText");
-    linecapacitytextText = At<UiText>(root, "Back/LineCapacity/LineCapacityText");
-    linecapacitylevelText = At<UiText>(root, "Back/LineCapacity/LineCapacityLevel");
-
-    frequencyImg = At<UiImage>(root, "Back/Frequency");
-    frequencyiconImg = At<UiImage>(root, "Back/Frequency/FrequencyIcon");
-    frequencyupgradebtnImg = At<UiImage>(root, "Back/Frequency/FrequencyUpgradeBtn");
-    frequencyupgradebtnBtn = At<UiButton>(root, "Back/Frequency/FrequencyUpgradeBtn");
-    frequencycoiniconImg = At<UiImage>(root, "Back/Frequency/FrequencyUpgradeBtn/FrequencyCoinIcon");
-    frequencycointextText = At<UiText>(root, "Back/Frequency/FrequencyUpgradeBtn/FrequencyCoinText");
-    frequencytextText = At<UiText>(root, "Back/Frequency/FrequencyText");
-    frequencylevelText = At<UiText>(root, "Back/Frequency/FrequencyLevel");
-
-    popImg = At<UiImage>(root, "Back/Pop");
-    popiconImg = At<UiImage>(root, "Back/Pop/PopIcon");
-    popbtnImg = At<UiImage>(root, "Back/Pop/PopBtn");
-    popbtnBtn = At<UiButton>(root, "Back/Pop/PopBtn");
-    popcoiniconImg = At<UiImage>(root, "Back/Pop/PopBtn/PopCoinIcon");
-    popuptextText = At<UiText>(root, "Back/Pop/PopBtn/PopUpText");
-    poptextText = At<UiText>(root, "Back/Pop/PopText");
-    poplevelText = At<UiText>(root, "Back/Pop/PopLevel");
-
-    ticketImg = At<UiImage>(root, "Back/Ticket");
-    ticketiconImg = At<UiImage>(root, "Back/Ticket/TicketIcon");
-    ticketbtnImg = At<UiImage>(root, "Back/Ticket/TicketBtn");
-    ticketbtnBtn = At<UiButton>(root, "Back/Ticket/TicketBtn");
-    ticketcoiniconImg = At<UiImage>(root, "Back/Ticket/TicketBtn/TicketCoinIcon");
-    ticketcointextText = At<UiText>(root, "Back/Ticket/TicketBtn/TicketCoinText");
-    tickettextText = At<UiText>(root, "Back/Ticket/TicketText");
-    ticketlevelText = At<UiText>(root, "Back/Ticket/TicketLevel");
+    using panelkit::FindRow;
+    FindRow(
+        root, "ParkCapacity", "ParkCapacityUpgradeBtn", "ParkCapacitUpText",
+        {&parkcapacityImg, &parkcapacityiconImg, &parkcapacityupgradebtnImg, &parkcapacityupgradebtnBtn,
+         &parkcapacitycoiniconImg, &parkcapacituptextText, &parkcapacitytextText, &parkcapacitylevelText});
+    FindRow(
+        root, "LineCapacity", "LineCapacityUpgradeBtn", "LineCapacityUpText",
+        {&linecapacityImg, &linecapacityiconImg, &linecapacityupgradebtnImg, &linecapacityupgradebtnBtn,
+         &linecapacitycoiniconImg, &linecapacityuptextText, &linecapacitytextText, &linecapacitylevelText});
+    FindRow(root, "Frequency", "FrequencyUpgradeBtn", "FrequencyCoinText",
+            {&frequencyImg, &frequencyiconImg, &frequencyupgradebtnImg, &frequencyupgradebtnBtn,
+             &frequencycoiniconImg, &frequencycointextText, &frequencytextText, &frequencylevelText});
+    FindRow(root, "Pop", "PopBtn", "PopUpText",
+            {&popImg, &popiconImg, &popbtnImg, &popbtnBtn, &popcoiniconImg, &popuptextText, &poptextText,
+             &poplevelText});
+    FindRow(root, "Ticket", "TicketBtn", "TicketCoinText",
+            {&ticketImg, &ticketiconImg, &ticketbtnImg, &ticketbtnBtn, &ticketcoiniconImg,
+             &ticketcointextText, &tickettextText, &ticketlevelText});
 
     auto bind = [](UiButton* b, auto handler) {
         if (b) b->onClick.addListener(handler);

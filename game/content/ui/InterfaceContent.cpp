@@ -11,6 +11,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/content/ui/PanelBuild.h"
 #include "game/content/ui/SettingsContent.h"
 #include "game/content/ui/UiArt.h"
 #include "game/content/ui/UiBuild.h"
@@ -87,27 +88,16 @@ void buildTop(GameObject& panel, GameingPanel& main) {
     (void)main;
 }
 
-engine::TweenAnimation* loop(GameObject& o, engine::TweenAnimation::Kind kind, glm::vec3 from, glm::vec3 to,
-                             float seconds, bool autoPlay = true) {
-    auto* a = o.addComponent<engine::TweenAnimation>();
-    a->kind = kind;
-    a->from = from;
-    a->to = to;
-    a->duration = seconds;
-    a->loops = -1;
-    a->loopType = engine::LoopType::Yoyo;
-    a->autoPlay = autoPlay;
-    return a;
-}
-
 // The attention effect of a side button: a pulsing gold ring and a bobbing exclamation badge.
 GameObject* attentionEffect(GameObject& button) {
     GameObject* effect = fill(button, "Effect", {-14, -14}, {-14, -14});
     image(*effect, "ring", uiart::Gold, false);
-    loop(*effect, engine::TweenAnimation::Kind::Scale, glm::vec3(0.92f), glm::vec3(1.1f), 0.55f);
+    panelbuild::loopTween(*effect, engine::TweenAnimation::Kind::Scale, glm::vec3(0.92f), glm::vec3(1.1f),
+                          0.55f);
     GameObject* badge = node(*effect, "Badge", {1.0f, 1.0f}, {44, 44}, {-12, -12});
     image(*badge, "badge_alert", White, false);
-    loop(*badge, engine::TweenAnimation::Kind::LocalMove, glm::vec3(0.0f), glm::vec3(0.0f, 6.0f, 0.0f), 0.4f)
+    panelbuild::loopTween(*badge, engine::TweenAnimation::Kind::LocalMove, glm::vec3(0.0f),
+                          glm::vec3(0.0f, 6.0f, 0.0f), 0.4f)
         ->isRelative = true;
     effect->setActive(false);
     return effect;
@@ -144,11 +134,12 @@ void buildSideButtons(GameObject& panel, GameingPanel& main) {
     main.carmanagerBtn = sideButton("CarBtn", "round_button", "icon_wash", right, {-60, -470},
                                     [m] { m->OnCarManagerBtnClick(); });
     // A car waiting to be claimed: the button wiggles and a sparkle twinkles beside it.
-    main.carAnimation = loop(*main.carmanagerBtn, engine::TweenAnimation::Kind::Rotate, {0.0f, 0.0f, -12.0f},
-                             {0.0f, 0.0f, 12.0f}, 0.16f, false);
+    main.carAnimation = panelbuild::loopTween(*main.carmanagerBtn, engine::TweenAnimation::Kind::Rotate,
+                                              {0.0f, 0.0f, -12.0f}, {0.0f, 0.0f, 12.0f}, 0.16f, false);
     GameObject* spark = node(*side, "CarSpark", right, {56, 56}, {-104, -440});
     image(*spark, "sparkle", uiart::Gold, false);
-    loop(*spark, engine::TweenAnimation::Kind::Scale, glm::vec3(0.6f), glm::vec3(1.2f), 0.45f);
+    panelbuild::loopTween(*spark, engine::TweenAnimation::Kind::Scale, glm::vec3(0.6f), glm::vec3(1.2f),
+                          0.45f);
     spark->setActive(false);
     main.carAnimationSpark = spark;
 }

@@ -105,12 +105,9 @@ Image redDot(int size) {
 
 // An exclamation badge: the attention mark on a side button.
 Image alertBadge(int size) {
-    Image img(size, size);
+    Image img = redDot(size);
     Painter p(img);
     const float s = static_cast<float>(size);
-    const glm::vec2 c(s * 0.5f);
-    p.fillCircle(c, s * 0.47f, kWhite);
-    p.fillCircle(c, s * 0.39f, Paint::vertical(hex(0xff6b6b), hex(0xd6336c)));
     p.fillRoundedRect(box(s * 0.43f, s * 0.22f, s * 0.57f, s * 0.6f), s * 0.06f, kWhite);
     p.fillCircle({s * 0.5f, s * 0.73f}, s * 0.075f, kWhite);
     return img;

@@ -52,6 +52,19 @@ engine::UiButton* closeButton(GameObject& parent, const char* name, glm::vec2 an
     return button(*node(parent, name, anchor, {size, size}, offset), "close_button");
 }
 
+engine::TweenAnimation* loopTween(GameObject& o, engine::TweenAnimation::Kind kind, glm::vec3 from,
+                                  glm::vec3 to, float seconds, bool autoPlay) {
+    auto* a = o.addComponent<engine::TweenAnimation>();
+    a->kind = kind;
+    a->from = from;
+    a->to = to;
+    a->duration = seconds;
+    a->loops = -1;
+    a->loopType = engine::LoopType::Yoyo;
+    a->autoPlay = autoPlay;
+    return a;
+}
+
 engine::UiText* localized(GameObject& o, int id, float size, glm::vec4 color, bool outline) {
     engine::UiText* t = text(o, "", size, color, TextAnchor::MiddleCenter, true, outline);
     o.addComponent<LocalizedText>()->id = id;

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/tween/TweenAnimation.h"
+
 namespace engine {
 class GameObject;
 class UiButton;
@@ -33,6 +35,10 @@ struct RowNames {
 };
 // A row of `width`, its top-centre `y` below the top of the card.
 void buyRow(engine::GameObject& card, const RowNames& names, const char* badge, float width, float y);
+
+// A looping back-and-forth animation of the object (a pulse, a bob, a wiggle).
+engine::TweenAnimation* loopTween(engine::GameObject& o, engine::TweenAnimation::Kind kind, glm::vec3 from,
+                                  glm::vec3 to, float seconds, bool autoPlay = true);
 
 // A text from the string table by id, set when the panel first opens.
 engine::UiText* localized(engine::GameObject& o, int id, float size, glm::vec4 color, bool outline = true);

@@ -25,16 +25,6 @@ namespace {
 constexpr glm::vec4 White{1, 1, 1, 1};
 constexpr glm::vec2 Middle{0.5f, 0.5f};
 
-void pulse(GameObject& o, float from, float to, float seconds) {
-    auto* a = o.addComponent<engine::TweenAnimation>();
-    a->kind = engine::TweenAnimation::Kind::Scale;
-    a->from = glm::vec3(from);
-    a->to = glm::vec3(to);
-    a->duration = seconds;
-    a->loops = -1;
-    a->loopType = engine::LoopType::Yoyo;
-}
-
 // ---------------------------------------------------------------- settings
 
 // A big round toggle with its on and off pictures and a caption under it.
@@ -92,7 +82,7 @@ void buildCountryButton(GameObject& btns, int index) {
     ui->lockLevelText = text(*node(*b, "LockLevel", {0.5f, 0.0f}, {200, 44}, {0, 34}), "", 34, uiart::Gold);
     GameObject* red = node(*b, "NewRed", {1.0f, 1.0f}, {46, 46}, {-20, -20});
     image(*red, "red_dot", White, false);
-    pulse(*red, 0.85f, 1.15f, 0.5f);
+    loopTween(*red, engine::TweenAnimation::Kind::Scale, glm::vec3(0.85f), glm::vec3(1.15f), 0.5f);
     ui->newRed = red;
 }
 

@@ -79,13 +79,7 @@ void buildCasinoPanel(GameObject& ui) {
     GameObject* picture = node(back, "Picture", {0.5f, 1.0f}, {190, 190}, {0, -226});
     image(*picture, "glow", uiart::Gold, false);
     image(*fill(*picture, "Badge", {22, 22}, {22, 22}), "badge_dice", White, false);
-    auto* bob = picture->addComponent<engine::TweenAnimation>();
-    bob->kind = engine::TweenAnimation::Kind::Scale;
-    bob->from = glm::vec3(1.0f);
-    bob->to = glm::vec3(1.06f);
-    bob->duration = 0.8f;
-    bob->loops = -1;
-    bob->loopType = engine::LoopType::Yoyo;
+    loopTween(*picture, engine::TweenAnimation::Kind::Scale, glm::vec3(1.0f), glm::vec3(1.06f), 0.8f);
     localized(*node(back, "Description", {0.5f, 1.0f}, {520, 96}, {0, -386}), 150, 32, uiart::Ink, false);
 
     GameObject* lockBtn = node(back, "LockBtn", {0.5f, 0.0f}, {400, 112}, {0, 100});
