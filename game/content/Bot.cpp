@@ -37,11 +37,11 @@ constexpr int Casino = 2;
 // decorations and offline earnings bring no coins while the bot plays and wait until they are
 // cheap beside the rest.
 struct Weight {
-    static constexpr int Frequency = 1, Speed = 2, Price = 3, Building = 2, Ticket = 3, Line = 6, Offline = 8,
+    static constexpr int Frequency = 1, Speed = 2, Price = 3, Building = 2, Ticket = 3, Line = 4, Offline = 8,
                          Ornaments = 16, Pop = 24;
 };
-// While saving for the best upgrade, the bot buys another only at a tenth of the best's price.
-constexpr int SideShare = 10;
+// While saving for the best upgrade, the bot buys another only at a twentieth of the best's price.
+constexpr int SideShare = 20;
 
 GameingPanel* mainScreen() {
     return UIManager::FindPanel<GameingPanel>();
