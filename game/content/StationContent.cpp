@@ -7,6 +7,7 @@
 #include "game/content/Art.h"
 #include "game/content/ObjectContent.h"
 #include "game/content/StationLayout.h"
+#include "game/content/dev/HiddenTaps.h"
 #include "game/model/ObjectsClass.h"
 #include "game/scene/CasinoBoardBehaviour.h"
 #include "game/scene/ParkController.h"
@@ -91,6 +92,7 @@ void buildStation(GameObject& stations, int index) {
     behaviour->object2UnLockUIPos->transform().setLocalPosition(layout::objectFocus(2) + glm::vec3(0, 40, 0));
     art::StationGround(*station, index);
     for (int o = 0; o < 3; ++o) buildObject(*station, index, o);
+    BuildHiddenTaps(*station);
 }
 }  // namespace
 
