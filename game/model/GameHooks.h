@@ -92,9 +92,11 @@ struct GameHooks {
     // Not filled yet: BuffVideoPanel remembers the car whose offer was tapped. The car may be
     // destroyed while the panel shows; keep it as an engine::Ref.
     Hook<void(CarBehaviour*)> rememberBuffCar;
-    // Not filled yet: ParkUpgradePanel.Show(objectsid) for the wash and the pumps, GamBlingUpPanel
-    // for the casino.
+    // A parking area's tap target (the casino's too): ParkUpgradePanel.Show(objectsid)
+    // (ConnectInterface).
     Hook<void(int objectsid)> showParkUpgradePanel;
+    // The padlock board over the casino's building site: GamBlingUpPanel (ConnectInterface).
+    Hook<void()> showCasinoPanel;
     // The finger over a newly available object, following its world position; UnLockTipPanel
     // (ConnectCollection).
     Hook<void()> hideUnlockTip;
