@@ -5,8 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/framework/PellKit.h"
-#include "game/model/GameController.h"
-#include "game/scene/StationBehaviour.h"
+#include "game/model/GameHooks.h"
 
 void UnLockTipPanel::awake() {
     UIPanel::awake();
@@ -39,8 +38,7 @@ void UnLockTipPanel::LHide() {
     fingerstart = false;
 }
 
+// As after the level-up that opens the pumps: the camera glides there and the tip shows.
 void UnLockTipPanel::ShowStandalone() {
-    engine::GameObject* scenery = GameController::currentStationBehaviour();
-    auto* station = scenery ? scenery->getComponent<StationBehaviour>() : nullptr;
-    if (station && station->object1UnLockUIPos) Show(station->object1UnLockUIPos->transform().position());
+    GameHooks::Current().showUnlockHint(1);
 }
