@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/clock/DateTime.h"
+
 namespace {
 std::optional<double> parseDouble(const std::string& s) {
     double v = 0;
@@ -31,6 +33,9 @@ std::string CommandLine::Usage() {
            "  --seconds N          simulated seconds to run (headless default 60; the window runs until "
            "closed)\n"
            "  --seed N             seed of the game's random draws (default: from the clock)\n"
+           "  --start DATETIME     local time a headless run or screenshot starts at, e.g. \"2026-12-23 "
+           "09:00\"\n"
+           "                       (default: now); with --seed it makes the run repeatable\n"
            "  --data-dir DIR       folder of the save, the log and analytics\n"
            "                       (default $XDG_DATA_HOME/sudsville or ~/.local/share/sudsville)\n"
            "  --fixed-dt S         frame time in seconds (headless default 1/60; the window measures it)\n"
@@ -115,6 +120,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 error = fmt::format("--seed needs a whole non-negative number, not '{}'", *v);
                 return std::nullopt;
             }
+        } else if (a == "--start") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            if (!engine::DateTime::parse(*v)) {
+                error = fmt::format("--start needs a date and time like 2026-12-23T09:00, not '{}'", *v);
+                return std::nullopt;
+            }
+            cl.start = *v;
         } else if (a == "--data-dir" || a == "--lang" || a == "--screenshot") {
             auto v = value(a);
             if (!v) return std::nullopt;
@@ -146,6 +159,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     }
     if (cl.screenshotAt && cl.screenshot.empty()) {
         error = "--at is the moment of a --screenshot";
+        return std::nullopt;
+    }
+    if (!cl.start.empty() && !cl.headless && cl.screenshot.empty()) {
+        error = "--start sets the clock of a --headless run or a --screenshot";
         return std::nullopt;
     }
     if (!cl.screenshot.empty() && cl.headless) {

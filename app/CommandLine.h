@@ -10,6 +10,7 @@ struct CommandLine {
     bool headless = false;
     std::optional<double> seconds;  // simulated seconds to run
     std::optional<unsigned long long> seed;
+    std::string start;  // local date and time a headless run starts at ("2026-12-23 09:00")
     std::string dataDir;
     std::optional<double> fixedDt;
     bool report = false;

@@ -63,7 +63,8 @@ bool GameRunner::SetUp() {
         engine::Device::setLanguageOverride(engine::Device::parseLanguage(options_.lang));
     if (options_.headless || !options_.screenshot.empty()) {
         // Headless runs play through days in seconds: the clock moves with game time.
-        engine::Clock::setManual(engine::Clock::systemNow());
+        const auto start = engine::DateTime::parse(options_.start);
+        engine::Clock::setManual(start ? *start : engine::Clock::systemNow());
         engine::Screen::setSize(options_.width, options_.height);
     }
     // A screenshot needs no display: without one, the window is drawn off screen.
