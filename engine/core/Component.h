@@ -44,7 +44,9 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    // On an object (components are attached when added; a copy is not until it is added).
+    bool attached() const { return owner_ != nullptr; }
+    Transform& transform() const { return *transform_; }
     Scene& scene() const;
     const std::string& name() const;
 
@@ -90,6 +92,7 @@ private:
     friend class Scene;
 
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, kept at hand: every component asks for it
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -95,6 +95,29 @@ TEST(SceneTest, RepeatingTimerKeepsPhaseAndSurvivesDeactivation) {
     EXPECT_NEAR(at[2], 5.0, 0.02);
 }
 
+TEST(SceneTest, WorldValuesAreWorkedOutAgainOnlyAfterARealChange) {
+    Scene scene;
+    GameObject* parent = scene.createObject("parent");
+    GameObject* child = scene.createObject("child", parent);
+    child->transform().setLocalPosition({1, 2, 3});
+    Transform& t = child->transform();
+    const std::uint64_t v = t.worldVersion();
+    t.setLocalPosition({1, 2, 3});
+    t.setLocalRotation(t.localRotation());
+    t.setLocalScale(glm::vec3(1.0f));
+    EXPECT_EQ(t.worldVersion(), v) << "values set again unchanged";
+    t.setLocalPosition({0, 2, 3});
+    EXPECT_NE(t.worldVersion(), v);
+    const std::uint64_t w = t.worldVersion();
+    parent->transform().setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    EXPECT_NE(t.worldVersion(), w) << "an ancestor turned";
+    EXPECT_NEAR(t.position().x, 3.0f, 1e-5f);
+    EXPECT_NEAR(t.position().z, 0.0f, 1e-5f);
+    EXPECT_NEAR(t.position().y, 2.0f, 1e-5f);
+    EXPECT_NEAR(t.localToWorld()[0][0], 0.0f, 1e-6f);
+    EXPECT_NEAR(t.localToWorld()[2][0], 1.0f, 1e-6f);
+}
+
 TEST(SceneTest, ReparentKeepsWorldPositionAndActivity) {
     Scene scene;
     GameObject* a = scene.createObject("a");
