@@ -90,6 +90,8 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    template <typename>
+    friend class SceneRegistry;
 
     GameObject* owner_ = nullptr;
     Transform* transform_ = nullptr;  // the owner's, kept at hand: every component asks for it
@@ -99,6 +101,7 @@ private:
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not
     int updateSlot_ = -1;         // index in the scene's update list
     int lateSlot_ = -1;           // index in the scene's late-update list
+    int registrySlot_ = -1;       // index in the scene's registry of its kind, if it keeps one
     bool updateUnused_ = false;
     bool lateUpdateUnused_ = false;
 };

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneRegistry.h"
+
 namespace engine {
 namespace {
-std::vector<MeshRenderer*>& registry() {
-    static std::vector<MeshRenderer*> renderers;
-    return renderers;
-}
-
 const Material& defaultMaterial() {
     static const Material material;
     return material;
@@ -38,13 +35,15 @@ Material& MeshRenderer::material() {
 }
 
 void MeshRenderer::onEnable() {
-    registry().push_back(this);
+    SceneRegistry<MeshRenderer>::of(scene()).add(*this);
 }
 void MeshRenderer::onDisable() {
-    std::erase(registry(), this);
+    SceneRegistry<MeshRenderer>::leave(*this);
 }
-const std::vector<MeshRenderer*>& MeshRenderer::all() {
-    return registry();
+const std::vector<MeshRenderer*>& MeshRenderer::allIn(const Scene& scene) {
+    static const std::vector<MeshRenderer*> none;
+    const auto* renderers = SceneRegistry<MeshRenderer>::in(scene);
+    return renderers ? renderers->items() : none;
 }
 
 }  // namespace engine

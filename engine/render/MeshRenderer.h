@@ -35,8 +35,8 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    // Active renderers of the process, in the order they were enabled (backends draw these).
-    static const std::vector<MeshRenderer*>& all();
+    // The scene's active renderers, in the order they were enabled (backends draw these).
+    static const std::vector<MeshRenderer*>& allIn(const Scene& scene);
 
 private:
     std::shared_ptr<const Material> sharedMaterial_;

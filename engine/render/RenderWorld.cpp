@@ -134,28 +134,26 @@ const Image& RenderWorld::sparkleSprite() {
 }
 
 const RenderFrame& RenderWorld::prepare(Scene& scene) {
-    std::vector<ParticleEmitter*> emitters;
-    for (ParticleEmitter* e : ParticleEmitter::all())
-        if (&e->scene() == &scene) emitters.push_back(e);
+    const std::vector<ParticleEmitter*>& emitters = ParticleEmitter::allIn(scene);
     for (ParticleEmitter* e : emitters) e->advanceTo(Time::time());
 
     frame_.light = Light::forScene(scene);
     gatherItems(scene);
 
-    std::vector<const Camera*> cameras;
-    for (const Camera* c : Camera::all())
-        if (&c->scene() == &scene && c->pixelSize().x >= 1.0f && c->pixelSize().y >= 1.0f)
-            cameras.push_back(c);
+    std::vector<const Camera*>& cameras = camerasScratch_;
+    cameras.clear();
+    for (const Camera* c : Camera::allIn(scene))
+        if (c->pixelSize().x >= 1.0f && c->pixelSize().y >= 1.0f) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
     frame_.views.resize(cameras.size());
-    std::vector<const RenderTarget*> cleared;
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         CameraView& view = frame_.views[i];
         gatherView(*cameras[i], view);
-        view.clearColorBuffer = std::find(cleared.begin(), cleared.end(), view.target) == cleared.end();
-        if (view.clearColorBuffer) cleared.push_back(view.target);
+        view.clearColorBuffer =
+            std::none_of(frame_.views.begin(), frame_.views.begin() + static_cast<std::ptrdiff_t>(i),
+                         [&](const CameraView& earlier) { return earlier.target == view.target; });
         gatherParticles(emitters, view);
         fitShadow(view);
     }
@@ -164,8 +162,8 @@ const RenderFrame& RenderWorld::prepare(Scene& scene) {
 
 void RenderWorld::gatherItems(const Scene& scene) {
     frame_.items.clear();
-    for (const MeshRenderer* r : MeshRenderer::all()) {
-        if (!r->mesh || r->mesh->empty() || &r->scene() != &scene) continue;
+    for (const MeshRenderer* r : MeshRenderer::allIn(scene)) {
+        if (!r->mesh || r->mesh->empty()) continue;
         RenderItem item;
         item.mesh = r->mesh.get();
         item.material = &r->drawnMaterial();

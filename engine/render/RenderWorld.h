@@ -100,6 +100,7 @@ private:
 
     int shadowMapSize_;
     RenderFrame frame_;
+    std::vector<const Camera*> camerasScratch_;
     std::vector<float> depthScratch_;
     std::vector<std::uint32_t> orderScratch_;
 };
