@@ -35,6 +35,8 @@ public:
 
     void add(T& item) {
         if (item.registrySlot_ >= 0) return;
+        // Headless runs never read the lists: holes are closed here too once they are half of it.
+        if (holes_ > 16 && holes_ * 2 > items_.size()) compact();
         item.registrySlot_ = static_cast<int>(items_.size());
         items_.push_back(&item);
     }
