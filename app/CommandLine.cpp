@@ -43,6 +43,8 @@ std::string CommandLine::Usage() {
            "  --bot                let a sensible player play\n"
            "  --lang CODE          interface language: en, zh-Hans, zh-Hant, ja, ko, pt, es, th, vi\n"
            "  --size WxH           window or screen size in pixels (default 540x960)\n"
+           "  --quality Q          picture quality in the window: high (shadows, smooth edges), low,\n"
+           "                       or auto (measure the frames again); the choice is kept\n"
            "  --screenshot FILE    write the frame at --at seconds to FILE (PNG) and exit\n"
            "  --at SECONDS         simulated moment of the screenshot\n"
            "  --help               show this text\n"
@@ -136,6 +138,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 return std::nullopt;
             }
             (a == "--data-dir" ? cl.dataDir : a == "--lang" ? cl.lang : cl.screenshot) = *v;
+        } else if (a == "--quality") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            if (*v != "high" && *v != "low" && *v != "auto") {
+                error = fmt::format("--quality needs high, low or auto, not '{}'", *v);
+                return std::nullopt;
+            }
+            cl.quality = *v;
         } else if (a == "--size") {
             auto v = value(a);
             if (!v) return std::nullopt;

@@ -104,12 +104,17 @@ bool GameRunner::OpenWindow() {
     wo.width = options_.width;
     wo.height = options_.height;
     wo.vsync = options_.screenshot.empty();
+    wo.samples = 0;  // the renderer multisamples off screen, so the quality can turn it off
     window_ = engine::Window::create(wo, &error);
     if (!window_) {
         engine::Log::error("the window cannot be opened: {}", error);
         return false;
     }
-    renderer_ = engine::GlBackend::create(&error);
+    // Screenshots show the game at its best; the window plays at the quality chosen for it.
+    const auto asked = options_.screenshot.empty() ? GraphicsQuality::Parse(options_.quality)
+                                                   : std::optional(GraphicsQuality::Level::High);
+    quality_ = std::make_unique<GraphicsQuality>(asked.value_or(GraphicsQuality::Level::Auto));
+    renderer_ = engine::GlBackend::create(quality_->options(), &error);
     if (!renderer_) {
         engine::Log::error("the renderer cannot start: {}", error);
         return false;
@@ -119,11 +124,10 @@ bool GameRunner::OpenWindow() {
 }
 
 void GameRunner::Draw() {
-    static engine::DrawList2D list;
-    list.clear();
+    interface_.clear();
     for (engine::Canvas* canvas : engine::Canvas::canvasesOf(*scene_))
-        engine::UiRenderer::build(*canvas, list);
-    renderer_->renderFrame(*scene_, &list);
+        engine::UiRenderer::build(*canvas, interface_);
+    renderer_->renderFrame(*scene_, &interface_);
 }
 
 int GameRunner::RunWindow() {
@@ -138,6 +142,9 @@ int GameRunner::RunWindow() {
         Frame(dt);
         Draw();
         window_->swap();
+        const double frameMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
+        if (quality_->FrameDrawn(frameMs)) renderer_->setOptions(quality_->options());
         if (options_.seconds && simSeconds_ >= *options_.seconds) break;
         // Without vertical sync the target frame rate keeps the loop from spinning.
         const int fps = engine::Application::targetFrameRate();

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/GraphicsQuality.h"
+#include "engine/render/DrawList2D.h"
 
 namespace engine {
+class GlBackend;
 class KeyValueStore;
-class RenderBackend;
 class Scene;
 class Window;
 }  // namespace engine
@@ -38,7 +40,9 @@ private:
     std::unique_ptr<engine::KeyValueStore> store_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::Window> window_;
-    std::unique_ptr<engine::RenderBackend> renderer_;
+    std::unique_ptr<engine::GlBackend> renderer_;
+    std::unique_ptr<GraphicsQuality> quality_;
+    engine::DrawList2D interface_;
     double simSeconds_ = 0.0;
     long frames_ = 0;
     std::chrono::steady_clock::time_point wallStart_;

@@ -262,7 +262,23 @@ void RenderWorld::gatherParticles(const std::vector<ParticleEmitter*>& emitters,
 
 // Fits the shadow map's box around what the camera sees of the shadow receivers, stretched
 // towards the light to take in every caster in front of them. The box grows in coarse steps and
-// its origin snaps to whole texels so shadow edges hold still while the camera pans.
+// its origin snaps to whole texels so shadow edges hold still while the camera pans. The map has
+// about as many texels as the view has pixels across that box (a power of two, at most the
+// largest map): a finer map costs fill and looks no better on the screen.
+int RenderWorld::shadowMapSizeFor(const CameraView& view, float extent) const {
+    // World units a texel may cover: one and a half pixels of the view (the soft edge hides the
+    // rest); a perspective view gets the largest map.
+    constexpr float kPixelsPerTexel = 1.5f;
+    const float pixel =
+        view.orthographic && view.height > 0 && view.projection[1][1] > 0.0f
+            ? kPixelsPerTexel * 2.0f / (view.projection[1][1] * static_cast<float>(view.height))
+            : 0.0f;
+    if (!(pixel > 0.0f)) return shadowMapSize_;
+    int size = kSmallestShadowMap;
+    while (size < shadowMapSize_ && static_cast<float>(size) * pixel < extent) size *= 2;
+    return std::min(size, shadowMapSize_);
+}
+
 void RenderWorld::fitShadow(CameraView& view) const {
     ShadowView& shadow = view.shadow;
     shadow.enabled = false;
@@ -286,11 +302,12 @@ void RenderWorld::fitShadow(CameraView& view) const {
         hi = glm::max(hi, toLight * p);
     }
 
-    const float size = static_cast<float>(shadowMapSize_);
     auto quantized = [](float extent) {
         return std::exp2(std::ceil(std::log2(std::max(extent, 1e-3f)) * 8.0f) / 8.0f);
     };
     const glm::vec2 extent(quantized((hi.x - lo.x) * 1.02f), quantized((hi.y - lo.y) * 1.02f));
+    shadow.mapSize = shadowMapSizeFor(view, std::max(extent.x, extent.y));
+    const float size = static_cast<float>(shadow.mapSize);
     const glm::vec2 texel = extent / size;
     const glm::vec2 origin = glm::floor((glm::vec2(lo + hi) * 0.5f - extent * 0.5f) / texel) * texel;
 

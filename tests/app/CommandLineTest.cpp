@@ -16,10 +16,10 @@ std::optional<CommandLine> parse(std::initializer_list<const char*> args, std::s
 
 TEST(CommandLine, ReadsTheRunFlags) {
     std::string error;
-    const auto cl =
-        parse({"--headless", "--seconds", "7200", "--seed", "1", "--data-dir", "/tmp/x", "--fixed-dt", "0.02",
-               "--report", "--bot", "--lang", "ja", "--size", "1080x2340", "--start", "2026-12-23T09:00"},
-              error);
+    const auto cl = parse({"--headless", "--seconds", "7200", "--seed", "1", "--data-dir", "/tmp/x",
+                           "--fixed-dt", "0.02", "--report", "--bot", "--lang", "ja", "--size", "1080x2340",
+                           "--start", "2026-12-23T09:00", "--quality", "low"},
+                          error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_DOUBLE_EQ(*cl->seconds, 7200);
@@ -31,6 +31,7 @@ TEST(CommandLine, ReadsTheRunFlags) {
     EXPECT_EQ(cl->width, 1080);
     EXPECT_EQ(cl->height, 2340);
     EXPECT_EQ(cl->start, "2026-12-23T09:00");
+    EXPECT_EQ(cl->quality, "low");
 }
 
 TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
@@ -49,6 +50,7 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
                                                        {"--headless", "--screenshot", "a.png", "--at", "1"},
                                                        {"--headless", "--start", "tomorrow"},
                                                        {"--start", "2026-12-23"},
+                                                       {"--quality", "ultra"},
                                                        {"save"},
                                                        {"save", "import"},
                                                        {"save", "export", "--bot"}};
