@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/game/BenchGame.h"
 #include "engine/core/GameObject.h"
@@ -50,13 +51,25 @@ std::size_t poolMembers(std::string& perKind) {
 }
 }  // namespace
 
+double medianWall(std::vector<Hour> hours) {
+    std::sort(hours.begin(), hours.end(),
+              [](const Hour& a, const Hour& b) { return a.wallSeconds < b.wallSeconds; });
+    return hours[hours.size() / 2].wallSeconds;
+}
+
+double meanCars(const std::vector<Hour>& hours) {
+    double cars = 0.0;
+    for (const Hour& h : hours) cars += h.cars;
+    return cars / static_cast<double>(hours.size());
+}
+
 int main(int argc, char** argv) {
     const int hours = std::max(2, argc > 1 ? std::atoi(argv[1]) : 24);
     const bool busy = argc > 2 && std::string(argv[2]) == "busy";
     const auto dir = std::filesystem::temp_directory_path() / "sudsville-soak";
     std::filesystem::remove_all(dir);
     auto store = engine::KeyValueStore::open(dir / "sudsville.db");
-    Hour second, last;
+    std::vector<Hour> played;
     int worstStuck = 0, lastPoolGrowth = 0;
     std::size_t previousPool = 0;
     {
@@ -77,19 +90,27 @@ int main(int argc, char** argv) {
             worstStuck = std::max(worstStuck, game.stuckCars());
             const auto& tweens = engine::TweenRunner::of(*game.scene);
             std::printf(
-                "hour %2d: level %d, station %d, %d cars, %d stuck, resident %ld KiB, tweens %zu stepped "
-                "%zu resting, pools %s, %.2f s wall\n",
+                "hour %2d: level %d, station %d, %d cars, %d stuck, %d objects, resident %ld KiB, tweens "
+                "%zu stepped %zu resting, pools %s, %.2f s wall\n",
                 h, GameController::gameLevel, GameController::stationIndex, now.cars, game.stuckCars(),
-                now.residentKiB, tweens.steppedCount(), tweens.restingCount(), pools.c_str(),
+                now.objects, now.residentKiB, tweens.steppedCount(), tweens.restingCount(), pools.c_str(),
                 now.wallSeconds);
             std::fflush(stdout);
-            if (h == 2) second = now;
-            last = now;
+            played.push_back(now);
         }
     }
+    // Wall times by the median of a few hours at each end: the machine may be busy with other work.
+    const std::size_t span = std::min<std::size_t>(5, (played.size() - 1) / 2);
+    const std::vector<Hour> early(played.begin() + 1, played.begin() + 1 + static_cast<std::ptrdiff_t>(span));
+    const std::vector<Hour> late(played.end() - static_cast<std::ptrdiff_t>(span), played.end());
+    const Hour& second = played[1];
+    const Hour& last = played.back();
     std::printf("pool members last grew in hour %d; stuck cars at most %d\n", lastPoolGrowth, worstStuck);
-    std::printf("wall time of an hour: hour 2 %.2f s (%d cars), hour %d %.2f s (%d cars)\n",
-                second.wallSeconds, second.cars, hours, last.wallSeconds, last.cars);
+    std::printf(
+        "wall time of an hour (median of %zu): early %.2f s (%.0f cars), late %.2f s (%.0f cars), ratio "
+        "%.3f\n",
+        span, medianWall(early), meanCars(early), medianWall(late), meanCars(late),
+        medianWall(late) / medianWall(early));
     std::printf("resident memory: hour 2 %ld KiB (%d objects), hour %d %ld KiB (%d objects), ratio %.4f\n",
                 second.residentKiB, second.objects, hours, last.residentKiB, last.objects,
                 static_cast<double>(last.residentKiB) / static_cast<double>(second.residentKiB));
