@@ -17,6 +17,7 @@ MeshRenderer::MeshRenderer(const MeshRenderer& other)
       mesh(other.mesh),
       castShadow(other.castShadow),
       receiveShadows(other.receiveShadows),
+      source_(other.source_),
       sharedMaterial_(other.sharedMaterial_),
       ownMaterial_(other.ownMaterial_ ? std::make_shared<Material>(*other.ownMaterial_) : nullptr) {}
 
@@ -32,6 +33,16 @@ void MeshRenderer::setSharedMaterial(std::shared_ptr<const Material> material) {
 Material& MeshRenderer::material() {
     if (!ownMaterial_) ownMaterial_ = std::make_shared<Material>(sharedMaterial());
     return *ownMaterial_;
+}
+
+void MeshRenderer::setMeshSource(std::shared_ptr<const MeshSource> source) {
+    source_ = std::move(source);
+    mesh = source_ && source_->made() ? source_->get() : nullptr;
+}
+
+const std::shared_ptr<const Mesh>& MeshRenderer::resolvedMesh() {
+    if (!mesh && source_) mesh = source_->get();
+    return mesh;
 }
 
 void MeshRenderer::onEnable() {

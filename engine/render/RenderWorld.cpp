@@ -138,7 +138,6 @@ const RenderFrame& RenderWorld::prepare(Scene& scene) {
     for (ParticleEmitter* e : emitters) e->advanceTo(Time::time());
 
     frame_.light = Light::forScene(scene);
-    gatherItems(scene);
 
     std::vector<const Camera*>& cameras = camerasScratch_;
     cameras.clear();
@@ -146,6 +145,7 @@ const RenderFrame& RenderWorld::prepare(Scene& scene) {
         if (c->pixelSize().x >= 1.0f && c->pixelSize().y >= 1.0f) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    gatherItems(scene, cameras);
 
     frame_.views.resize(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) {
@@ -160,9 +160,22 @@ const RenderFrame& RenderWorld::prepare(Scene& scene) {
     return frame_;
 }
 
-void RenderWorld::gatherItems(const Scene& scene) {
+void RenderWorld::gatherItems(const Scene& scene, const std::vector<const Camera*>& cameras) {
     frame_.items.clear();
-    for (const MeshRenderer* r : MeshRenderer::allIn(scene)) {
+    // A mesh still to come is made once its object is within reach of a camera's view: near
+    // enough that it might be seen, far from the places nobody looks at.
+    constexpr float kReach = 1000.0f;
+    std::vector<Frustum> views;
+    auto withinReach = [&](const Transform& t) {
+        if (views.empty())
+            for (const Camera* c : cameras) views.push_back(frustumPlanes(c->viewProjection()));
+        const glm::vec3 p = t.position();
+        const Bounds around{p - glm::vec3(kReach), p + glm::vec3(kReach)};
+        return std::any_of(views.begin(), views.end(),
+                           [&](const Frustum& f) { return intersects(f, around); });
+    };
+    for (MeshRenderer* r : MeshRenderer::allIn(scene)) {
+        if (r->meshToCome() && (r->meshSource()->made() || withinReach(r->transform()))) r->resolvedMesh();
         if (!r->mesh || r->mesh->empty()) continue;
         RenderItem item;
         item.mesh = r->mesh.get();

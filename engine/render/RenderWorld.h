@@ -96,7 +96,7 @@ public:
     static const Image& sparkleSprite();
 
 private:
-    void gatherItems(const Scene& scene);
+    void gatherItems(const Scene& scene, const std::vector<const Camera*>& cameras);
     void gatherView(const Camera& camera, CameraView& view);
     void gatherParticles(const std::vector<ParticleEmitter*>& emitters, CameraView& view);
     void fitShadow(CameraView& view) const;

@@ -181,3 +181,35 @@ TEST_F(RenderWorldTest, EachSceneDrawsOnlyItsOwnCamerasLightsRenderersAndEmitter
     other.reset();
     EXPECT_EQ(world.prepare(scene).items.size(), 3u);
 }
+
+TEST_F(RenderWorldTest, MeshesStillToComeAreMadeWhenTheyComeWithinReachOfACamera) {
+    addCamera({0, 0, -10});
+    int builds = 0;
+    auto source = std::make_shared<const MeshSource>([&] {
+        ++builds;
+        Mesh m;
+        MeshBuilder(m).box({1, 1, 1}, glm::vec4(1.0f));
+        return m;
+    });
+    auto lazyBox = [&](const glm::vec3& at) {
+        GameObject* o = scene.createObject("lazy");
+        o->transform().setPosition(at);
+        auto* r = o->addComponent<MeshRenderer>(nullptr, opaque);
+        r->setMeshSource(source);
+        return r;
+    };
+    MeshRenderer* far = lazyBox({5000, 0, 0});  // another station's scenery
+    EXPECT_TRUE(world.prepare(scene).items.empty());
+    EXPECT_EQ(builds, 0);
+    EXPECT_TRUE(far->meshToCome());
+
+    MeshRenderer* near = lazyBox({0, 0, 5});
+    EXPECT_EQ(world.prepare(scene).items.size(), 1u);
+    EXPECT_EQ(builds, 1);
+    // Made once, it is shared: the far renderer takes it too, and a copy starts with it.
+    EXPECT_EQ(world.prepare(scene).items.size(), 2u);
+    EXPECT_EQ(far->mesh, near->mesh);
+    EXPECT_EQ(scene.instantiate(near->gameObject(), nullptr)->getComponent<MeshRenderer>()->resolvedMesh(),
+              near->mesh);
+    EXPECT_EQ(builds, 1);
+}
