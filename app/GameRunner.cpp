@@ -21,6 +21,7 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Image.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/render/gl/GlProgram.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "game/content/Bot.h"
 #include "game/content/GameScene.h"
+#include "game/content/ui/UiArt.h"
 #include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
@@ -75,6 +77,11 @@ bool GameRunner::SetUp() {
     engine::Settings::install(store_.get());
     engine::Analytics::install(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
 
+    // The window keeps the interface art next to the save instead of drawing it every start.
+    if (!options_.headless) {
+        uiart::KeepOnDisk(dataDir / "interface-art.cache");
+        engine::GlProgram::keepBinariesIn(dataDir / "gl-programs");
+    }
     ResetGameStatics();
     scene_ = std::make_unique<engine::Scene>();
     BuildGameScene(*scene_);
