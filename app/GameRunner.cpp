@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include <rapidjson/stringbuffer.h>
@@ -41,7 +43,22 @@
 
 namespace {
 constexpr double DefaultDt = 1.0 / 60.0;
+
+// Resident memory of the process in KiB (0 where the system does not tell).
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long value = 0;
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
 }
+}  // namespace
 
 GameRunner::GameRunner(CommandLine options) : options_(std::move(options)) {}
 
@@ -149,6 +166,7 @@ int GameRunner::RunWindow() {
         Frame(dt);
         Draw();
         window_->swap();
+        if (frames_ == 1) NoteFirstFrame();
         const double frameMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
         if (quality_->FrameDrawn(frameMs)) renderer_->setOptions(quality_->options());
@@ -192,6 +210,13 @@ void GameRunner::ShutDown() {
     window_.reset();
     if (store_) store_->flush();
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+}
+
+void GameRunner::NoteFirstFrame() {
+    renderer_->finish();
+    firstFrameMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart_).count();
+    firstFrameKiB_ = residentKiB();
 }
 
 int GameRunner::Run() {
@@ -262,6 +287,15 @@ std::string GameRunner::ReportJson() const {
     w.Double(oldest);
     w.Key("stuck");
     w.Int(stuck);
+    if (firstFrameKiB_ > 0) {
+        // The window's start, as the start-up benchmark reads it.
+        w.Key("first_frame_ms");
+        w.Double(firstFrameMs_);
+        w.Key("first_frame_resident_kib");
+        w.Int64(firstFrameKiB_);
+        w.Key("quality");
+        w.String(quality_ && quality_->level() == GraphicsQuality::Level::Low ? "low" : "high");
+    }
     w.EndObject();
     return buffer.GetString();
 }

@@ -47,4 +47,8 @@ private:
     long frames_ = 0;
     std::chrono::steady_clock::time_point wallStart_;
     double wallSeconds_ = 0.0;
+    // The window's first frame: wall time from the start and resident memory once it is shown.
+    double firstFrameMs_ = 0.0;
+    long firstFrameKiB_ = 0;
+    void NoteFirstFrame();
 };

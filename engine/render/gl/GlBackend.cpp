@@ -91,6 +91,10 @@ void GlBackend::setOptions(const Options& options) {
     targets_.clear();
 }
 
+void GlBackend::finish() {
+    glFinish();
+}
+
 int GlBackend::screenSamples() const {
     return useScreenSurface_ ? surfaceSamples_ : std::max(1, windowSamples_);
 }

@@ -52,6 +52,8 @@ public:
     // window that has samples of its own cannot be turned off: open it without for that.
     void setOptions(const Options& options);
     const FrameCost& lastFrameCost() const { return cost_; }
+    // Waits until the GPU has drawn everything asked of it (measuring a frame shown).
+    void finish();
     // Samples per pixel of the screen picture (1: none).
     int screenSamples() const;
     // GPU objects held (meshes, textures, render-target surfaces): stays flat over long runs.
