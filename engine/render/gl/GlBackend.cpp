@@ -66,7 +66,9 @@ bool GlBackend::init(std::string* error) {
     particlePass_ = std::make_unique<GlParticlePass>();
     uiPass_ = std::make_unique<GlUiPass>();
     screenSurface_ = std::make_unique<GlSurface>();
-    if (!meshPass_->init(error) || !particlePass_->init(error) || !uiPass_->init(error)) return false;
+    if (!meshPass_->init(options_.shadowMapSize > 0, error) || !particlePass_->init(error) ||
+        !uiPass_->init(error))
+        return false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetIntegerv(GL_SAMPLES, &windowSamples_);
     setOptions(options_);
