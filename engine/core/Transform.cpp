@@ -53,10 +53,19 @@ void Transform::copyLocal(const Transform& other) {
     markDirty();
 }
 
+// A transform with every world value stale has only stale ones below it (working one out needs
+// the parent's), so the walk stops there; and a parent whose children are all stale since it last
+// walked them need not walk them again.
 void Transform::markDirty() {
-    if (worldDirty_ && inverseDirty_ && rotationDirty_) return;  // descendants are dirty already
+    if (worldDirty_ && inverseDirty_ && rotationDirty_) return;
     worldDirty_ = inverseDirty_ = rotationDirty_ = true;
+    if (childrenDirty_) return;
     for (const auto& child : owner_->children()) child->transform().markDirty();
+    childrenDirty_ = true;
+}
+
+void Transform::noteWorkedOut() const {
+    if (const Transform* p = parent()) p->childrenDirty_ = false;
 }
 
 // Translation times rotation times scale, written out: the rotation's columns scaled, then the
@@ -72,12 +81,14 @@ void Transform::updateWorld() const {
     world_ = p ? p->localToWorld() * localMatrix() : localMatrix();
     worldDirty_ = false;
     ++worldVersion_;
+    noteWorkedOut();
 }
 
 const glm::mat4& Transform::worldToLocal() const {
     if (inverseDirty_) {
         inverse_ = glm::inverse(localToWorld());
         inverseDirty_ = false;
+        noteWorkedOut();
     }
     return inverse_;
 }
@@ -86,6 +97,7 @@ void Transform::updateRotation() const {
     const Transform* p = parent();
     worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
     rotationDirty_ = false;
+    noteWorkedOut();
 }
 
 glm::vec3 Transform::lossyScale() const {

@@ -67,6 +67,8 @@ private:
     glm::mat4 localMatrix() const;
     void updateWorld() const;
     void updateRotation() const;
+    // Tells the parent that one of its children holds a worked-out value again.
+    void noteWorkedOut() const;
 
     GameObject* owner_;
     glm::vec3 localPosition_{0.0f};
@@ -80,6 +82,7 @@ private:
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
     mutable bool rotationDirty_ = true;
+    mutable bool childrenDirty_ = false;  // every child is stale in all its world values
 };
 
 }  // namespace engine
