@@ -53,6 +53,8 @@ public:
         return items_;
     }
     std::size_t size() const { return items_.size() - holes_; }
+    // Places held, with the holes not yet closed (stays within twice the size).
+    std::size_t slotCount() const { return items_.size(); }
     bool empty() const { return size() == 0; }
 
 private:

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
@@ -116,6 +119,34 @@ TEST(SceneTest, WorldValuesAreWorkedOutAgainOnlyAfterARealChange) {
     EXPECT_NEAR(t.position().y, 2.0f, 1e-5f);
     EXPECT_NEAR(t.localToWorld()[0][0], 0.0f, 1e-6f);
     EXPECT_NEAR(t.localToWorld()[2][0], 1.0f, 1e-6f);
+}
+
+TEST(SceneTest, ARegistryKeepsEnableOrderAndStaysSmallWhenNobodyReadsIt) {
+    struct Tracked : Component {
+        void onEnable() override { SceneRegistry<Tracked>::of(scene()).add(*this); }
+        void onDisable() override { SceneRegistry<Tracked>::leave(*this); }
+    };
+    Scene scene;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 10; ++i) {
+        objects.push_back(scene.createObject("o"));
+        objects.back()->addComponent<Tracked>();
+    }
+    auto& registry = SceneRegistry<Tracked>::of(scene);
+    // A car coming and going all day long, with nothing drawing (headless).
+    for (int i = 0; i < 10000; ++i) objects[static_cast<std::size_t>(i % 10)]->setActive(i % 20 >= 10);
+    EXPECT_LE(registry.slotCount(), 2 * registry.size() + 20);
+    for (GameObject* o : objects) o->setActive(false);
+    objects[3]->setActive(true);
+    objects[1]->setActive(true);
+    const auto& items = registry.items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(&items[0]->gameObject(), objects[3]);
+    EXPECT_EQ(&items[1]->gameObject(), objects[1]);
+    scene.destroy(objects[3]);
+    scene.frame(0.1f);
+    ASSERT_EQ(registry.items().size(), 1u);
+    EXPECT_EQ(&registry.items()[0]->gameObject(), objects[1]);
 }
 
 TEST(SceneTest, ReparentKeepsWorldPositionAndActivity) {
