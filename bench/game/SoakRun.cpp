@@ -8,6 +8,8 @@
 // Usage: soak_run [hours] [bot|busy] (24 hours of the bot by default). The bot plays on and opens
 // the other stations, whose cars wait there, so its game grows; `busy` keeps the first station busy
 // at its maxima with no one playing, so its game stays the same size and its memory must too.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -66,7 +68,8 @@ double meanCars(const std::vector<Hour>& hours) {
 int main(int argc, char** argv) {
     const int hours = std::max(2, argc > 1 ? std::atoi(argv[1]) : 24);
     const bool busy = argc > 2 && std::string(argv[2]) == "busy";
-    const auto dir = std::filesystem::temp_directory_path() / "sudsville-soak";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("sudsville-soak-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     auto store = engine::KeyValueStore::open(dir / "sudsville.db");
     std::vector<Hour> played;
