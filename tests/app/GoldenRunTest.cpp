@@ -6,35 +6,17 @@
 
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "tests/app/ExecutableRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-std::string run(const std::string& args) {
-    const std::string cmd = std::string(SUDS_EXECUTABLE) + " " + args + " 2>/dev/null";
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        std::array<char, 4096> buf{};
-        while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-        pclose(p);
-    }
-    return out;
-}
-
-std::string withoutWallTime(std::string report) {
-    const auto at = report.find("\"wall_seconds\":");
-    if (at == std::string::npos) return report;
-    const auto end = report.find(',', at);
-    return report.erase(at, end - at + 1);
-}
-
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -65,10 +47,10 @@ struct GoldenRun : ::testing::Test {
         fs::remove_all(dir);
         const std::string data = " --data-dir " + dir.string();
         const std::string report =
-            withoutWallTime(run("--headless --bot --seed 7 --start 2026-12-23T09:00 "
-                                "--report --seconds " +
-                                std::to_string(seconds) + data));
-        const std::string save = run("save export" + data);
+            withoutWallTime(runExecutable("--headless --bot --seed 7 --start 2026-12-23T09:00 "
+                                          "--report --seconds " +
+                                          std::to_string(seconds) + data));
+        const std::string save = runExecutable("save export" + data);
         ASSERT_FALSE(report.empty());
         ASSERT_FALSE(save.empty());
 
