@@ -1,11 +1,11 @@
 // The window's frame with a busy station, in its parts: the game's update, building the draw
 // commands (what the cameras see, and the interface), issuing the GL calls, waiting for the GPU
 // (glFinish) and the swap. The whole-frame figure waits for the GPU, so it is what the frame
-// really costs. Each quality the game offers is timed (shadows and multisampling on, and both off),
-// beside the same GL path drawing an empty scene (clears, resolve, swap: the floor of this
-// machine). The ratio to the empty frame is last. Under a software rasteriser (llvmpipe) the GPU
-// figures are the CPU standing in for a GPU. Run with SDL_VIDEODRIVER=offscreen where there is
-// no display.
+// really costs. Each quality the game offers is timed (high: shadows and multisampling; low: both
+// off; and each alone) beside the same GL path drawing an empty scene (clears, resolve, swap: the
+// floor of this machine). The ratio to the empty frame is last. Under a software rasteriser
+// (llvmpipe) the GPU figures are the CPU standing in for a GPU. Run with SDL_VIDEODRIVER=offscreen
+// where there is no display.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -119,12 +119,10 @@ int main() {
     const int shadowMap =
         renderer->world().frame().views.empty() ? 0 : renderer->world().frame().views.front().shadow.mapSize;
     const std::size_t drawn = renderer->world().frame().items.size();
-    if (std::getenv("FRAME_BENCH_PARTS")) {
-        for (auto [shadows, samples] : {std::pair{2048, 1}, std::pair{0, 4}, std::pair{1024, 1}}) {
-            renderer->setOptions({shadows, samples});
-            std::printf("shadows %d samples %d: %.2f ms\n", shadows, samples, median(timeGame(game, *renderer, *window).whole));
-        }
-    }
+    renderer->setOptions({high.shadowMapSize, 1});
+    const double shadowsOnly = median(timeGame(game, *renderer, *window).whole);
+    renderer->setOptions({0, high.samples});
+    const double samplesOnly = median(timeGame(game, *renderer, *window).whole);
     renderer->setOptions(low);
     const Parts fast = timeGame(game, *renderer, *window);
     const double empty = median(timeEmpty(*renderer, *window));
@@ -137,13 +135,15 @@ int main() {
         median(best.update), median(best.interface), median(best.gather),
         median(best.update) + median(best.interface) + median(best.gather),
         percentile(best.update, 0.99) + percentile(best.interface, 0.99) + percentile(best.gather, 0.99));
-    for (const auto& [name, p] : {std::pair<const char*, const Parts&>{"shadows and multisampling", best},
-                                  std::pair<const char*, const Parts&>{"both off", fast}})
+    for (const auto& [name, p] :
+         {std::pair<const char*, const Parts&>{"high (shadows and multisampling)", best},
+          std::pair<const char*, const Parts&>{"low (both off)", fast}})
         std::printf(
             "%s: GL calls %.2f ms, GPU wait %.2f ms, swap %.2f ms; whole frame median %.2f ms, "
             "99th %.2f ms\n",
             name, median(p.submit), median(p.gpu), median(p.swap), median(p.whole),
             percentile(p.whole, 0.99));
+    std::printf("shadows alone: %.2f ms; multisampling alone: %.2f ms\n", shadowsOnly, samplesOnly);
     std::printf("empty scene through the same path: %.2f ms\n", empty);
     std::printf(
         "whole frame against the empty frame: ratio %.1f (shadows and multisampling), %.1f (both off)\n",
