@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include <fmt/format.h>
@@ -9,10 +10,19 @@
 #include "engine/clock/DateTime.h"
 
 namespace {
-std::optional<double> parseDouble(const std::string& s) {
+std::optional<double> parseDecimal(const std::string& s) {
     double v = 0;
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+    // The browser build's C++ library has no from_chars for floating point: strtod in the "C"
+    // locale, held to the same plain decimal form.
+    if (s.empty() || s.find_first_not_of("0123456789.-eE") != std::string::npos) return std::nullopt;
+    char* end = nullptr;
+    v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+#else
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+#endif
     return v;
 }
 std::optional<unsigned long long> parseUnsigned(const std::string& s) {
@@ -23,19 +33,21 @@ std::optional<unsigned long long> parseUnsigned(const std::string& s) {
 }
 }  // namespace
 
+std::optional<double> CommandLine::ParseDouble(const std::string& text) {
+    return parseDecimal(text);
+}
+
 std::string CommandLine::Usage() {
     return "Usage: sudsville [options]\n"
            "       sudsville save export [--data-dir DIR]\n"
            "       sudsville save import FILE [--data-dir DIR]\n"
+           "       sudsville balance [--seeds 1-16] [--hours 24] ... (sudsville balance --help)\n"
            "\n"
            "Options:\n"
            "  --headless           run without a window, as fast as the machine goes\n"
            "  --seconds N          simulated seconds to run (headless default 60; the window runs until "
            "closed)\n"
-           "  --seed N             seed of the game's random draws (default: from the clock)\n"
-           "  --start DATETIME     local time a headless run or screenshot starts at, e.g. \"2026-12-23 "
-           "09:00\"\n"
-           "                       (default: now); with --seed it makes the run repeatable\n"
+           "  --seed N             seed of the game's random draws (default: drawn from the system)\n"
            "  --data-dir DIR       folder of the save, the log and analytics\n"
            "                       (default $XDG_DATA_HOME/sudsville or ~/.local/share/sudsville)\n"
            "  --fixed-dt S         frame time in seconds (headless default 1/60; the window measures it)\n"
@@ -47,6 +59,13 @@ std::string CommandLine::Usage() {
            "                       or auto (measure the frames again); the choice is kept\n"
            "  --screenshot FILE    write the frame at --at seconds to FILE (PNG) and exit\n"
            "  --at SECONDS         simulated moment of the screenshot\n"
+           "  --panel NAME         open the panel of that class name at start\n"
+           "  --dev                developer tools: frame rate, screenshot and recorder keys, test panel\n"
+           "  --scene NAME         a test scene: cars (every car with its portrait), panels (each panel\n"
+           "                       in turn)\n"
+           "  --timeline FILE      write a CSV row of the game's progress every game minute (- for stdout)\n"
+           "  --overrides FILE     formula inputs from a JSON file (see sudsville balance --help)\n"
+           "  --start TIME         local time a headless game starts at (\"2026-01-05 09:00:00\")\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }
@@ -63,6 +82,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         return args[++i];
     };
 
+    if (!args.empty() && args[0] == "balance") {
+        cl.mode = Mode::Balance;
+        cl.toolArgs.assign(args.begin() + 1, args.end());
+        return cl;
+    }
     if (!args.empty() && args[0] == "save") {
         if (args.size() < 2 || (args[1] != "export" && args[1] != "import")) {
             error = "save needs 'export' or 'import FILE'";
@@ -103,10 +127,12 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             cl.report = true;
         } else if (a == "--bot") {
             cl.bot = true;
+        } else if (a == "--dev") {
+            cl.dev = true;
         } else if (a == "--seconds" || a == "--fixed-dt" || a == "--at") {
             auto v = value(a);
             if (!v) return std::nullopt;
-            const auto d = parseDouble(*v);
+            const auto d = CommandLine::ParseDouble(*v);
             const bool ok = d && (a == "--fixed-dt" ? *d > 0.0 && *d <= 1.0 : *d >= 0.0);
             if (!ok) {
                 error = fmt::format("{} needs a {} number of seconds, not '{}'", a,
@@ -122,22 +148,22 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 error = fmt::format("--seed needs a whole non-negative number, not '{}'", *v);
                 return std::nullopt;
             }
-        } else if (a == "--start") {
-            auto v = value(a);
-            if (!v) return std::nullopt;
-            if (!engine::DateTime::parse(*v)) {
-                error = fmt::format("--start needs a date and time like 2026-12-23T09:00, not '{}'", *v);
-                return std::nullopt;
-            }
-            cl.start = *v;
-        } else if (a == "--data-dir" || a == "--lang" || a == "--screenshot") {
+        } else if (a == "--data-dir" || a == "--lang" || a == "--screenshot" || a == "--panel" ||
+                   a == "--scene" || a == "--timeline" || a == "--overrides" || a == "--start") {
             auto v = value(a);
             if (!v) return std::nullopt;
             if (v->empty()) {
                 error = fmt::format("{} needs a non-empty value", a);
                 return std::nullopt;
             }
-            (a == "--data-dir" ? cl.dataDir : a == "--lang" ? cl.lang : cl.screenshot) = *v;
+            (a == "--data-dir"    ? cl.dataDir
+             : a == "--lang"      ? cl.lang
+             : a == "--panel"     ? cl.panel
+             : a == "--scene"     ? cl.scene
+             : a == "--timeline"  ? cl.timeline
+             : a == "--overrides" ? cl.overrides
+             : a == "--start"     ? cl.start
+                                  : cl.screenshot) = *v;
         } else if (a == "--quality") {
             auto v = value(a);
             if (!v) return std::nullopt;
@@ -162,6 +188,18 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             error = fmt::format("unknown option: {}", a);
             return std::nullopt;
         }
+    }
+    if (!cl.scene.empty() && cl.scene != "cars" && cl.scene != "panels") {
+        error = fmt::format("--scene is cars or panels, not '{}'", cl.scene);
+        return std::nullopt;
+    }
+    if (cl.scene == "cars" && (cl.bot || !cl.timeline.empty())) {
+        error = "--scene cars shows the car templates; --bot and --timeline play the game";
+        return std::nullopt;
+    }
+    if (!cl.start.empty() && !engine::DateTime::parse(cl.start)) {
+        error = fmt::format("--start needs a local time such as \"2026-01-05 09:00:00\", not '{}'", cl.start);
+        return std::nullopt;
     }
     if (!cl.screenshot.empty() && !cl.screenshotAt) {
         error = "--screenshot needs --at SECONDS";

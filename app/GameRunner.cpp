@@ -1,13 +1,17 @@
 #include "app/GameRunner.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <string>
 #include <thread>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+
+#include "app/BalanceTimeline.h"
 
 #include "engine/clock/Clock.h"
 #include "engine/core/Application.h"
@@ -24,6 +28,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/reset/EngineReset.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
@@ -32,7 +37,9 @@
 #include "engine/ui/UiRenderer.h"
 #include "game/content/Bot.h"
 #include "game/content/GameScene.h"
+#include "game/content/dev/TestScenes.h"
 #include "game/content/ui/UiArt.h"
+#include "game/framework/DeveloperMode.h"
 #include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
@@ -40,6 +47,7 @@
 #include "game/scene/CarGenerator.h"
 #include "game/scene/CarGeneratorChild.h"
 #include "game/scene/ServedStats.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 constexpr double DefaultDt = 1.0 / 60.0;
@@ -58,6 +66,12 @@ long residentKiB() {
     }
     return 0;
 }
+
+// A game without --seed plays differently on every launch.
+unsigned long long SystemSeed() {
+    std::random_device device;
+    return (static_cast<unsigned long long>(device()) << 32) ^ device();
+}
 }  // namespace
 
 GameRunner::GameRunner(CommandLine options) : options_(std::move(options)) {}
@@ -68,22 +82,31 @@ GameRunner::~GameRunner() {
 
 bool GameRunner::SetUp() {
     wallStart_ = std::chrono::steady_clock::now();
+    // Everything process-wide goes back to its start first, so that nothing set up below (the
+    // seed above all) is undone by it.
+    engine::resetEngineStatics();
+    ResetGameStatics();
     if (!options_.dataDir.empty()) engine::Paths::setDataDir(options_.dataDir);
     const auto dataDir = engine::Paths::dataDir();
     engine::LogFile::install(dataDir);
     if (options_.headless) engine::Log::setStderrLevel(engine::LogLevel::Warning);
+    const auto resources = engine::Paths::resourceDir();
+    if (!engine::Paths::holdsResources(resources)) {
+        engine::Log::error(
+            "the game's resources are missing: {} holds no Xml/String.xml and settings.json "
+            "(install the game with cmake --install, or run it from its build folder)",
+            resources.string());
+        return false;
+    }
+    engine::Log::info("resources from {}", resources.string());
 
-    const unsigned long long seed =
-        options_.seed
-            ? *options_.seed
-            : static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
-    engine::Random::seedAll(seed);
+    engine::Random::seedAll(options_.seed ? *options_.seed : SystemSeed());
     if (!options_.lang.empty())
         engine::Device::setLanguageOverride(engine::Device::parseLanguage(options_.lang));
     if (options_.headless || !options_.screenshot.empty()) {
         // Headless runs play through days in seconds: the clock moves with game time.
-        const auto start = engine::DateTime::parse(options_.start);
-        engine::Clock::setManual(start ? *start : engine::Clock::systemNow());
+        engine::Clock::setManual(options_.start.empty() ? engine::Clock::systemNow()
+                                                        : *engine::DateTime::parse(options_.start));
         engine::Screen::setSize(options_.width, options_.height);
     }
     // A screenshot needs no display: without one, the window is drawn off screen.
@@ -99,16 +122,28 @@ bool GameRunner::SetUp() {
         uiart::KeepOnDisk(dataDir / "interface-art.cache");
         engine::GlProgram::keepBinariesIn(dataDir / "gl-programs");
     }
-    ResetGameStatics();
+    DeveloperMode::set(options_.dev);
     scene_ = std::make_unique<engine::Scene>();
-    BuildGameScene(*scene_);
+    BuildNamedScene(*scene_, options_.scene);
     if (options_.bot) scene_->createObject("[Bot]")->addComponent<Bot>();
-    return true;
+    return AttachBalanceTools(*scene_, options_);
+}
+
+bool GameRunner::KnowsPanelAsked() const {
+    if (options_.panel.empty() || UIManager::FindPanelNamed(options_.panel)) return true;
+    std::string names;
+    for (const std::string& name : UIManager::PanelNames()) names += " " + name;
+    std::fprintf(stderr, "sudsville: there is no panel named %s; the panels are:%s\n", options_.panel.c_str(),
+                 names.c_str());
+    return false;
 }
 
 void GameRunner::Frame(double dt) {
     engine::Clock::advance(dt);
     scene_->frame(static_cast<float>(dt));
+    if (developerKeys_) developerKeys_->AfterUpdate(*scene_);
+    // The panel asked for opens once the scene has run its first frame, as a player's tap would.
+    if (frames_ == 0 && !options_.panel.empty()) UIManager::OpenPanelNamed(options_.panel);
     store_->endFrame();
     engine::Input::beginFrame();
     simSeconds_ += dt;
@@ -118,8 +153,9 @@ void GameRunner::Frame(double dt) {
 void GameRunner::RunHeadless() {
     const double dt = options_.fixedDt ? *options_.fixedDt : DefaultDt;
     const double seconds = options_.seconds.value_or(60.0);
-    const long frames = static_cast<long>(seconds / dt + 0.5);
-    for (long f = 0; f < frames; ++f) Frame(dt);
+    // 64 bits: long is 32 in WebAssembly, and a long run at a small frame time passes 2^31 frames.
+    const auto frames = static_cast<std::int64_t>(seconds / dt + 0.5);
+    for (std::int64_t f = 0; f < frames; ++f) Frame(dt);
 }
 
 bool GameRunner::OpenWindow() {
@@ -154,27 +190,48 @@ void GameRunner::Draw() {
     renderer_->renderFrame(*scene_, &interface_);
 }
 
+bool GameRunner::StartWindow() {
+    if (!SetUp() || !KnowsPanelAsked() || !OpenWindow()) return false;
+    StartLoop();
+    return true;
+}
+
+void GameRunner::StartLoop() {
+    if (options_.dev) developerKeys_ = std::make_unique<DeveloperKeys>(engine::Paths::dataDir());
+    lastFrame_ = std::chrono::steady_clock::now();
+}
+
+bool GameRunner::WindowFrame() {
+    if (!window_->pollEvents()) return false;
+    const auto now = std::chrono::steady_clock::now();
+    double dt = std::chrono::duration<double>(now - lastFrame_).count();
+    lastFrame_ = now;
+    if (options_.fixedDt) dt = *options_.fixedDt;
+    dt = std::clamp(dt, 0.0, 0.1);
+    if (developerKeys_ && developerKeys_->recording()) dt = DeveloperKeys::RecordingFrameSeconds;
+    Frame(dt);
+    Draw();
+    if (developerKeys_) developerKeys_->AfterDraw(*renderer_);
+    window_->swap();
+    if (frames_ == 1) NoteFirstFrame();
+    const double frameMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
+    if (quality_->FrameDrawn(frameMs)) renderer_->setOptions(quality_->options());
+    return !options_.seconds || simSeconds_ < *options_.seconds;
+}
+
+void GameRunner::FlushSave() {
+    if (store_) store_->flush();
+}
+
 int GameRunner::RunWindow() {
     if (!OpenWindow()) return 1;
-    auto last = std::chrono::steady_clock::now();
-    while (window_->pollEvents()) {
-        const auto now = std::chrono::steady_clock::now();
-        double dt = std::chrono::duration<double>(now - last).count();
-        last = now;
-        if (options_.fixedDt) dt = *options_.fixedDt;
-        dt = std::clamp(dt, 0.0, 0.1);
-        Frame(dt);
-        Draw();
-        window_->swap();
-        if (frames_ == 1) NoteFirstFrame();
-        const double frameMs =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
-        if (quality_->FrameDrawn(frameMs)) renderer_->setOptions(quality_->options());
-        if (options_.seconds && simSeconds_ >= *options_.seconds) break;
+    StartLoop();
+    while (WindowFrame()) {
         // Without vertical sync the target frame rate keeps the loop from spinning.
         const int fps = engine::Application::targetFrameRate();
         if (fps > 0) {
-            const auto frameEnd = now + std::chrono::duration<double>(1.0 / fps);
+            const auto frameEnd = lastFrame_ + std::chrono::duration<double>(1.0 / fps);
             if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
         }
     }
@@ -187,11 +244,11 @@ int GameRunner::RunScreenshot() {
     if (!OpenWindow()) return 1;
     const double dt = options_.fixedDt ? *options_.fixedDt : DefaultDt;
     const double at = *options_.screenshotAt;
-    const long frames = std::max(1L, static_cast<long>(at / dt + 0.5));
-    for (long f = 0; f < frames; ++f) {
+    const auto frames = std::max<std::int64_t>(1, static_cast<std::int64_t>(at / dt + 0.5));
+    for (std::int64_t f = 0; f < frames; ++f) {
         window_->pollEvents();
         Frame(dt);
-        if (f >= frames - static_cast<long>(1.0 / dt)) Draw();
+        if (f >= frames - static_cast<std::int64_t>(1.0 / dt)) Draw();
     }
     engine::Image picture;
     if (!renderer_->readScreen(picture) || !picture.savePng(options_.screenshot)) {
@@ -221,6 +278,7 @@ void GameRunner::NoteFirstFrame() {
 
 int GameRunner::Run() {
     if (!SetUp()) return 1;
+    if (!KnowsPanelAsked()) return 2;
     int code = 0;
     if (options_.headless)
         RunHeadless();

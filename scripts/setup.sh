@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Sudsville needs to build, test and run.
 # Runs apt-get directly as root, through sudo otherwise; installs nothing that is already there.
+# setup.sh PACKAGE... installs those packages instead (the browser build's tools, say).
 set -euo pipefail
 
 packages=(
@@ -9,8 +10,13 @@ packages=(
   libfreetype-dev libharfbuzz-dev fonts-noto-core fonts-noto-cjk
   libgmp-dev rapidjson-dev libpugixml-dev libsqlite3-dev libstb-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libplplot-dev plplot-driver-cairo
   libgl1-mesa-dri libegl1 libgles2 xvfb xauth
+  clang-format
 )
+if [ $# -gt 0 ]; then
+  packages=("$@")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,20 +6,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/random/Random.h"
-#include "engine/sdk/Analytics.h"
-#include "engine/sdk/RatingPrompt.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
 #include "game/framework/BuildSettings.h"
 #include "game/framework/PellKit.h"
 #include "game/model/Arithmetic.h"
+#include "game/model/BackgroundEarnings.h"
 #include "game/model/BuffController.h"
 #include "game/model/CoinManager.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/model/SaveJson.h"
+#include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
-#include "game/services/AdDemoIOS.h"
-#include "game/services/AdsController.h"
 #include "game/services/SFXManager.h"
 
 using engine::Settings;
@@ -192,7 +190,7 @@ void GameController::awake() {
         stationIndex = 0;
     }
     offlineLevel = std::clamp(Settings::getInt("offlineLevel", 1), 1, 100);
-    levelTimer = Settings::getInt("LevelTimerKey", 0);
+    LoadLevelTimer();
     SaveStations();
 }
 
@@ -201,8 +199,9 @@ void GameController::Init() {
     UpdateInfo();
     UpdateLevel.invoke(gameLevel, static_cast<float>(exp) / levelUpExp());
     coinListener_ = CoinManager::UpdateCoin.add([](const std::string&) { UpdateInfo(); });
-    invokeRepeating([this] { BackgroundEarnings(); }, BackgroundEarningDelay, BackgroundEarningInterval);
-    invokeRepeating([this] { LevelTimerTick(); }, 0.0, 1.0);
+    invokeRepeating([this] { BackgroundEarnings::Collect(stationBehaviours, stations, stationIndex); },
+                    BackgroundEarnings::FirstAfter, BackgroundEarnings::Interval);
+    invokeRepeating([this] { LevelTimerTick(); }, 0.0, LevelTimer::TickSeconds);
 }
 
 void GameController::onDestroy() {
@@ -215,9 +214,9 @@ void GameController::onDestroy() {
 void GameController::UpdateInfo() {
     SaveStations();
     if (stations.empty()) return;
-    callIf(ModelCallbacks::refreshQueueTexts, stationIndex);
+    GameHooks::Current().refreshQueueTexts(stationIndex);
     UpdateBottom.invoke(currentStation());
-    callIf(ModelCallbacks::refreshScenery, currentStation());
+    GameHooks::Current().refreshScenery(currentStation());
 }
 
 // ---------------------------------------------------------------- experience and levels
@@ -248,7 +247,7 @@ void GameController::LevelUp() {
                        {"btn_rank7", s.BtnRankStr7()}},
                       false);
     CoinManager::ClearLevelCoin();
-    levelTimer = 0;
+    RestartLevelTimer();
     SFXManager::Play(6);
     gameLevel = arith::add(gameLevel, 1);
     exp = 0;
@@ -257,7 +256,7 @@ void GameController::LevelUp() {
     Settings::setInt("exp", exp);
     ShowUnlockHint();
     LevelEnterFEvent();
-    PaceAdverts();
+    AdvertPacing::AfterLevelUp(gameLevel, showRateLevel);
 }
 
 void GameController::ShowUnlockHint() {
@@ -265,21 +264,9 @@ void GameController::ShowUnlockHint() {
     const ObjectsClass& pump = s.object(1);
     const ObjectsClass& casino = s.object(2);
     if (!pump.unlock && gameLevel >= pump.unlockLevel)
-        callIf(ModelCallbacks::showUnlockHint, 1);
+        GameHooks::Current().showUnlockHint(1);
     else if (!casino.unlock && gameLevel >= casino.unlockLevel)
-        callIf(ModelCallbacks::showUnlockHint, 2);
-}
-
-void GameController::PaceAdverts() {
-    if (gameLevel >= showRateLevel && Settings::getInt("ShowRate") == 0) {
-        engine::RatingPrompt::show();
-        Settings::setInt("ShowRate", 1);
-        return;
-    }
-    const std::int64_t level = gameLevel;
-    if (level == interStart ||
-        (level > interStart && interInterval > 0 && (level - interStart) % interInterval == 0))
-        AdsController::ShowInsert();
+        GameHooks::Current().showUnlockHint(2);
 }
 
 void GameController::LevelEnterFEvent() {
@@ -287,38 +274,18 @@ void GameController::LevelEnterFEvent() {
     AnalyticsLogEvent("level_enter", {{"level_id", gameLevel}, {"session_id", levelSessonid}}, false);
 }
 
-// ---------------------------------------------------------------- timers
-
-void GameController::BackgroundEarnings() {
-    std::int32_t sum = 0;
-    for (std::size_t k = 0; k < stationBehaviours.size(); ++k) {
-        if (static_cast<int>(k) == stationIndex) {
-            stationBehaviours[k]->setActive(true);
-        } else {
-            stationBehaviours[k]->setActive(false);
-            if (k < stations.size()) sum = arith::add(sum, stations[k]->SecondEarning());
-        }
-    }
-    CoinManager::AddCoin(BigInteger(sum));
-}
-
-void GameController::LevelTimerTick() {
-    levelTimer += 1;
-    Settings::setInt("LevelTimerKey", levelTimer);
-}
-
 void GameController::update() {
     UpdateLevelUpHint();
 }
 
 void GameController::UpdateLevelUpHint() {
-    const bool modal = ModelCallbacks::isModalOpen && ModelCallbacks::isModalOpen();
+    const bool modal = GameHooks::Current().isModalOpen();
     if (gameLevel <= 5 && static_cast<float>(exp) / levelUpExp() >= 1.0f &&
         TutorialController::tutorialIndex() > 3 && !modal) {
         leveluptimer -= engine::Time::deltaTime();
         if (leveluptimer < 0.0f) {
             leveluptimer = 6.0f;
-            callIf(ModelCallbacks::showLevelUpHint);
+            GameHooks::Current().showLevelUpHint();
         }
     } else {
         leveluptimer = 15.0f;
@@ -333,7 +300,7 @@ void GameController::ChangeStation(int index) {
     stationIndex = index;
     Settings::setInt("stationIndex", index);
     UpdateCameraPos();
-    callIf(ModelCallbacks::updateCountryIcon);
+    GameHooks::Current().updateCountryIcon();
 }
 
 void GameController::UpdateCameraPos() {
@@ -346,15 +313,15 @@ void GameController::UpdateCameraPos() {
         for (std::size_t k = 0; k < stationBehaviours.size(); ++k)
             stationBehaviours[k]->setActive(static_cast<int>(k) == stationIndex);
     UpdateInfo();
-    callIf(ModelCallbacks::switchBottomToWash);
+    GameHooks::Current().switchBottomToWash();
 }
 
 void GameController::ShowLevelUpEffect(int index, int objectsid) {
-    callIf(ModelCallbacks::showLevelUpEffect, index, objectsid);
+    GameHooks::Current().showLevelUpEffect(index, objectsid);
 }
 
 void GameController::ShowTicketUpEffect(int index) {
-    callIf(ModelCallbacks::showTicketUpEffect, index);
+    GameHooks::Current().showTicketUpEffect(index);
 }
 
 // ---------------------------------------------------------------- offline upgrade
@@ -377,34 +344,9 @@ void GameController::OffLineLevelUp() {
     UpdateInfo();
 }
 
-// ---------------------------------------------------------------- analytics
-
-void GameController::AnalyticsLogEvent(const std::string& eventName,
-                                       const std::vector<TempParameter>& parameters, bool checkvideoing) {
-    if (checkvideoing && AdDemoIOS::Videoing()) return;
-    if (!isAnalyticsAva) {
-        engine::Log::debug("analytics is not available; {} dropped", eventName);
-        return;
-    }
-    std::vector<engine::AnalyticsParameter> converted;
-    std::string debugText;
-    for (const auto& p : parameters) {
-        if (p.intvalue)
-            converted.push_back({p.name, static_cast<std::int64_t>(p.valueInt)});
-        else
-            converted.push_back({p.name, p.value});
-        debugText += p.name + ":" + p.value + "\n";
-    }
-    engine::Analytics::logEvent(eventName, converted);
-    if (logAnalytics) engine::Log::info("analytics event {}\n{}", eventName, debugText);
-}
-
 void GameController::ResetStatics() {
-    interStart = 7;
-    interInterval = 2;
-    levelSessonid.clear();
-    isAnalyticsAva = false;
-    logAnalytics = false;
+    GameAnalytics::ResetStatics();
+    AdvertPacing::ResetStatics();
     _instance = nullptr;
     stations.clear();
     stationIndex = 0;

@@ -1,11 +1,6 @@
 #include "game/model/ModelStatics.h"
 
-#include "engine/core/Application.h"
-#include "engine/input/Input.h"
-#include "engine/random/Random.h"
-#include "engine/sdk/Ads.h"
-#include "engine/sdk/Haptics.h"
-#include "engine/sdk/RatingPrompt.h"
+#include "game/framework/DeveloperMode.h"
 #include "game/framework/GameEntryBase.h"
 #include "game/framework/GoManager.h"
 #include "game/framework/PellKit.h"
@@ -16,9 +11,9 @@
 #include "game/model/CoinManager.h"
 #include "game/model/DailySignIn.h"
 #include "game/model/GameController.h"
+#include "game/model/GameHooks.h"
 #include "game/model/GameTimer.h"
 #include "game/model/GiftManager.h"
-#include "game/model/ModelCallbacks.h"
 #include "game/model/TutorialController.h"
 #include "game/services/AdDemoIOS.h"
 #include "game/services/AdsController.h"
@@ -26,12 +21,7 @@
 #include "game/services/SFXManager.h"
 
 void ResetModelStatics() {
-    engine::Application::reset();
-    engine::Input::reset();
-    engine::Ads::reset();
-    engine::Haptics::reset();
-    engine::RatingPrompt::reset();
-    engine::Random::seedAll(1);
+    DeveloperMode::ResetStatics();
     GameEntryBase::ResetStatics();
     GoManager::ResetStatics();
     PellKit::ResetStatics();
@@ -40,7 +30,6 @@ void ResetModelStatics() {
     HapticController::ResetStatics();
     AdDemoIOS::ResetStatics();
     AdsController::ResetStatics();
-    ModelCallbacks::Reset();
     CoinManager::ResetStatics();
     GameController::ResetStatics();
     TutorialController::ResetStatics();

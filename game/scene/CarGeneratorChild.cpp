@@ -11,6 +11,7 @@
 #include "game/framework/GoManager.h"
 #include "game/model/CarManager.h"
 #include "game/model/GameController.h"
+#include "game/model/GameHooks.h"
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CameraController.h"
@@ -19,7 +20,6 @@
 #include "game/scene/CreateCarBehaviour.h"
 #include "game/scene/LevelController.h"
 #include "game/scene/ParkController.h"
-#include "game/scene/SceneCallbacks.h"
 #include "game/services/AdDemoIOS.h"
 
 using engine::GameObject;
@@ -202,7 +202,8 @@ void CarGeneratorChild::RemoveWash(CarBehaviour* car) {
 void CarGeneratorChild::RemoveCar(CarBehaviour* car) {
     eraseOne(carList, car);
     eraseOne(washCarList, car);
-    // Defensive: a car never leaves from the queues, but a stale pointer must not stay behind.
+    // A car leaves the scene from a bay's paths, but one destroyed any other way (with its
+    // scenery, or re-laid bays) must not stay behind in a queue either.
     eraseOne(waitCarList, car);
     eraseOne(lineCarList, car);
     if (enterWaitCar == car) enterWaitCar = nullptr;
@@ -241,7 +242,7 @@ bool CarGeneratorChild::CreateFinger() {
             break;
         }
     pick->tutorial = true;
-    callIf(SceneCallbacks::showTutorialFinger, pick->render);
-    callIf(SceneCallbacks::moveTutorialPanelBehind);
+    GameHooks::Current().showTutorialFinger(pick->render);
+    GameHooks::Current().moveTutorialPanelBehind();
     return true;
 }

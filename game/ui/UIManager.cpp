@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/model/GameHooks.h"
 #include "game/ui/UiWiring.h"
 
 void UIManager::awake() {
@@ -18,7 +19,7 @@ void UIManager::awake() {
             engine::Log::error("panel {} occurs twice; the first is kept", key);
     }
     instance = this;
-    ConnectInterface();
+    ConnectInterface(GameHooks::Of(scene()), this);
 }
 
 // Depth first, a parent before its children, inactive objects included.
@@ -32,8 +33,22 @@ void UIManager::Walk(engine::GameObject& node) {
     }
 }
 
+std::vector<std::string> UIManager::PanelNames() {
+    std::vector<std::string> names;
+    if (!instance) return names;
+    for (UIPanel* p : instance->panel_list) names.push_back(engine::typeName(typeid(*p)));
+    return names;
+}
+
+bool UIManager::OpenPanelNamed(const std::string& className) {
+    UIPanel* panel = FindPanelNamed(className);
+    if (!panel) return false;
+    panel->ShowStandalone();
+    return true;
+}
+
 void UIManager::onDestroy() {
     if (instance != this) return;
-    DisconnectInterface();
+    DisconnectInterface(GameHooks::Of(scene()), this);
     instance = nullptr;
 }

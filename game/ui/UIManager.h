@@ -37,6 +37,10 @@ public:
         auto it = instance->panel_dict.find(className);
         return it == instance->panel_dict.end() ? nullptr : it->second;
     }
+    // Every registered class name, in registration order (the developer tools list them).
+    static std::vector<std::string> PanelNames();
+    // Opens the panel of that class on its own; false when no such panel is in the scene.
+    static bool OpenPanelNamed(const std::string& className);
     template <typename T>
     static void ShowPanel() {
         GetPanel<T>()->Show();

@@ -28,6 +28,10 @@ public:
     void SetShowing(bool state) { ShowIng_ = state; }
     bool ShowIng() const { return ShowIng_; }
     virtual void Adapt() {}
+    // Opens the panel on its own, as the developer tools do (by class name, with no caller to hand
+    // it anything). Panels that normally open with an argument override it and take the value the
+    // game would offer now.
+    virtual void ShowStandalone() { Show(); }
 
     void UIToScaleTween(const glm::vec3& scale, float timer, const std::string& except,
                         std::function<void()> complete = {});

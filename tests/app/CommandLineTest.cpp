@@ -16,9 +16,11 @@ std::optional<CommandLine> parse(std::initializer_list<const char*> args, std::s
 
 TEST(CommandLine, ReadsTheRunFlags) {
     std::string error;
-    const auto cl = parse({"--headless", "--seconds", "7200", "--seed", "1", "--data-dir", "/tmp/x",
-                           "--fixed-dt", "0.02", "--report", "--bot", "--lang", "ja", "--size", "1080x2340",
-                           "--start", "2026-12-23T09:00", "--quality", "low"},
+    const auto cl = parse({"--headless",  "--seconds",        "7200",       "--seed", "1",
+                           "--data-dir",  "/tmp/x",           "--fixed-dt", "0.02",   "--report",
+                           "--bot",       "--lang",           "ja",         "--size", "1080x2340",
+                           "--start",     "2026-12-23T09:00", "--quality",  "low",    "--panel",
+                           "GameingPanel"},
                           error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -32,6 +34,7 @@ TEST(CommandLine, ReadsTheRunFlags) {
     EXPECT_EQ(cl->height, 2340);
     EXPECT_EQ(cl->start, "2026-12-23T09:00");
     EXPECT_EQ(cl->quality, "low");
+    EXPECT_EQ(cl->panel, "GameingPanel");
 }
 
 TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
@@ -53,7 +56,11 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
                                                        {"--quality", "ultra"},
                                                        {"save"},
                                                        {"save", "import"},
-                                                       {"save", "export", "--bot"}};
+                                                       {"save", "export", "--bot"},
+                                                       {"--scene", "garage"},
+                                                       {"--scene", "cars", "--bot"},
+                                                       {"--start", "yesterday"},
+                                                       {"--timeline"}};
     for (const auto& args : bad) {
         std::vector<char*> argv{const_cast<char*>("sudsville")};
         for (const char* a : args) argv.push_back(const_cast<char*>(a));
@@ -72,4 +79,21 @@ TEST(CommandLine, SaveCommands) {
     ASSERT_TRUE(cl);
     EXPECT_EQ(cl->mode, CommandLine::Mode::SaveImport);
     EXPECT_EQ(cl->importFile, "f.json");
+}
+
+TEST(CommandLine, DeveloperAndBalancingFlags) {
+    std::string error;
+    auto cl = parse({"--dev", "--scene", "panels", "--headless", "--timeline", "-", "--overrides", "o.json",
+                     "--start", "2026-01-05 09:00:00"},
+                    error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->dev);
+    EXPECT_EQ(cl->scene, "panels");
+    EXPECT_EQ(cl->timeline, "-");
+    EXPECT_EQ(cl->overrides, "o.json");
+    EXPECT_EQ(cl->start, "2026-01-05 09:00:00");
+    cl = parse({"balance", "--seeds", "1-8", "--hours", "12"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->mode, CommandLine::Mode::Balance);
+    EXPECT_EQ(cl->toolArgs, (std::vector<std::string>{"--seeds", "1-8", "--hours", "12"}));
 }

@@ -125,3 +125,8 @@ TEST_F(ExecutableTest, CorruptSaveIsMovedAsideAndTheGameStartsFresh) {
     d.Parse(r.out.c_str());
     EXPECT_STREQ(d["coins"].GetString(), "0");
 }
+
+TEST_F(ExecutableTest, PanelFlagOpensAPanelOfTheSceneAndRefusesOtherNames) {
+    EXPECT_EQ(run("--headless --seconds 1 --panel GameingPanel" + data()).code, 0);
+    EXPECT_EQ(run("--headless --seconds 1 --panel NoSuchPanel" + data()).code, 2);
+}

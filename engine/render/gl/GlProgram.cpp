@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include "engine/render/gl/GlShaders.h"
 
 namespace engine {
 namespace {
@@ -70,7 +71,8 @@ std::string infoLog(GLuint object, bool isProgram) {
 
 GLuint compile(GLenum stage, const char* source, std::string* error) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* const parts[] = {glsl::kVersionHeader, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

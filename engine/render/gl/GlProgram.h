@@ -1,6 +1,6 @@
 #pragma once
-// A linked GLSL program. Compile and link errors are reported, not thrown: an invalid program
-// draws nothing.
+// A linked GLSL program; the sources come without a version line (GlShaders.h). Compile and link
+// errors are reported, not thrown: an invalid program draws nothing.
 //
 // Where the driver allows (GL_ARB_get_program_binary, not WebGL), linked programs are kept in a
 // folder and read back on the next start instead of being compiled again; a kept program the
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 namespace engine {
 
