@@ -6,12 +6,26 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Device.h"
+
 namespace {
 std::optional<double> parseDouble(const std::string& s) {
     double v = 0;
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+bool KnownLanguage(const std::string& code) {
+    using engine::DeviceLanguage;
+    // The languages of the string table; others would show English under another name.
+    switch (engine::Device::parseLanguage(code)) {
+        case DeviceLanguage::German:
+        case DeviceLanguage::French:
+        case DeviceLanguage::Other:
+            return false;
+        default:
+            return true;
+    }
 }
 std::optional<unsigned long long> parseUnsigned(const std::string& s) {
     unsigned long long v = 0;
@@ -24,7 +38,7 @@ std::optional<unsigned long long> parseUnsigned(const std::string& s) {
 std::string CommandLine::Usage() {
     return "Usage: sudsville [options]\n"
            "       sudsville save export [--data-dir DIR]\n"
-           "       sudsville save import FILE [--data-dir DIR]\n"
+           "       sudsville save import FILE [--allow-partial] [--data-dir DIR]\n"
            "\n"
            "Options:\n"
            "  --headless           run without a window, as fast as the machine goes\n"
@@ -36,11 +50,14 @@ std::string CommandLine::Usage() {
            "  --fixed-dt S         frame time in seconds (headless default 1/60; the window measures it)\n"
            "  --report             print a JSON summary of the run at the end\n"
            "  --bot                let a sensible player play\n"
-           "  --lang CODE          interface language: en, zh-Hans, zh-Hant, ja, ko, pt, es, th, vi\n"
+           "  --lang CODE          interface language: " +
+           std::string(LanguageCodes) +
+           "\n"
            "  --size WxH           window or screen size in pixels (default 540x960)\n"
            "  --screenshot FILE    write the frame at --at seconds to FILE (PNG) and exit\n"
            "  --at SECONDS         simulated moment of the screenshot\n"
            "  --panel NAME         open the panel of that class name at start\n"
+           "  --allow-partial      save import: take a file that lacks what every save holds\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }
@@ -77,6 +94,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 auto v = value(args[i]);
                 if (!v) return std::nullopt;
                 cl.dataDir = *v;
+            } else if (args[i] == "--allow-partial" && cl.mode == Mode::SaveImport) {
+                cl.allowPartial = true;
             } else {
                 error = fmt::format("unknown option for save: {}", args[i]);
                 return std::nullopt;
@@ -101,10 +120,16 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             auto v = value(a);
             if (!v) return std::nullopt;
             const auto d = parseDouble(*v);
-            const bool ok = d && (a == "--fixed-dt" ? *d > 0.0 && *d <= 1.0 : *d >= 0.0);
+            const bool ok = d && (a == "--fixed-dt" ? *d >= MinFrameTime && *d <= MaxFrameTime
+                                                    : *d >= 0.0 && *d <= MaxSeconds);
             if (!ok) {
-                error = fmt::format("{} needs a {} number of seconds, not '{}'", a,
-                                    a == "--fixed-dt" ? "positive (at most 1)" : "non-negative", *v);
+                error = a == "--fixed-dt"
+                            ? fmt::format("--fixed-dt needs a frame time from {} to {} seconds, not '{}'",
+                                          MinFrameTime, MaxFrameTime, *v)
+                            : fmt::format(
+                                  "{} needs a number of seconds from 0 to {:.0f} (about three years), "
+                                  "not '{}'",
+                                  a, MaxSeconds, *v);
                 return std::nullopt;
             }
             (a == "--seconds" ? cl.seconds : a == "--at" ? cl.screenshotAt : cl.fixedDt) = *d;
@@ -121,6 +146,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             if (!v) return std::nullopt;
             if (v->empty()) {
                 error = fmt::format("{} needs a non-empty value", a);
+                return std::nullopt;
+            }
+            if (a == "--lang" && !KnownLanguage(*v)) {
+                error =
+                    fmt::format("--lang needs one of the game's languages ({}), not '{}'", LanguageCodes, *v);
                 return std::nullopt;
             }
             (a == "--data-dir" ? cl.dataDir

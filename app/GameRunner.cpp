@@ -1,5 +1,7 @@
 #include "app/GameRunner.h"
 
+#include "app/SaveFiles.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
@@ -48,10 +50,14 @@ GameRunner::~GameRunner() {
     ShutDown();
 }
 
-bool GameRunner::SetUp() {
+int GameRunner::SetUp() {
     wallStart_ = std::chrono::steady_clock::now();
     if (!options_.dataDir.empty()) engine::Paths::setDataDir(options_.dataDir);
     const auto dataDir = engine::Paths::dataDir();
+    const auto saveFile = dataDir / SaveFiles::FileName;
+    // A second copy leaves everything of the first alone, its log file included.
+    if (std::string holder; SaveFiles::HeldElsewhere(saveFile, holder))
+        return SaveFiles::RefuseSecondCopy(dataDir, holder);
     engine::LogFile::install(dataDir);
     if (options_.headless) engine::Log::setStderrLevel(engine::LogLevel::Warning);
 
@@ -71,15 +77,29 @@ bool GameRunner::SetUp() {
     if (!options_.screenshot.empty() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
-    store_ = engine::KeyValueStore::open(dataDir / "sudsville.db");
+    store_ = engine::KeyValueStore::open(saveFile);
+    if (store_->openReport().outcome == engine::StoreOpenOutcome::InUse)
+        return SaveFiles::RefuseSecondCopy(dataDir, store_->openReport().reason);
     engine::Settings::install(store_.get());
     engine::Analytics::install(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
+    BuildScene();
+    return 0;
+}
 
+void GameRunner::BuildScene() {
     ResetGameStatics();
     scene_ = std::make_unique<engine::Scene>();
     BuildGameScene(*scene_);
     if (options_.bot) scene_->createObject("[Bot]")->addComponent<Bot>();
-    return true;
+}
+
+// The save could not be read at the start and can be now: the game built on the stand-in goes,
+// and the player's own game starts again from the save.
+void GameRunner::TakeUpSaveReadLate() {
+    engine::Log::info("the save can be read again; the game goes on from it");
+    scene_.reset();
+    store_->adoptSave();
+    BuildScene();
 }
 
 bool GameRunner::KnowsPanelAsked() const {
@@ -97,6 +117,7 @@ void GameRunner::Frame(double dt) {
     // The panel asked for opens once the scene has run its first frame, as a player's tap would.
     if (frames_ == 0 && !options_.panel.empty()) UIManager::OpenPanelNamed(options_.panel);
     store_->endFrame();
+    if (store_->saveBecameReadable()) TakeUpSaveReadLate();
     engine::Input::beginFrame();
     simSeconds_ += dt;
     ++frames_;
@@ -105,8 +126,8 @@ void GameRunner::Frame(double dt) {
 void GameRunner::RunHeadless() {
     const double dt = options_.fixedDt ? *options_.fixedDt : DefaultDt;
     const double seconds = options_.seconds.value_or(60.0);
-    const long frames = static_cast<long>(seconds / dt + 0.5);
-    for (long f = 0; f < frames; ++f) Frame(dt);
+    const auto frames = static_cast<std::int64_t>(seconds / dt + 0.5);
+    for (std::int64_t f = 0; f < frames; ++f) Frame(dt);
 }
 
 bool GameRunner::OpenWindow() {
@@ -166,11 +187,11 @@ int GameRunner::RunScreenshot() {
     if (!OpenWindow()) return 1;
     const double dt = options_.fixedDt ? *options_.fixedDt : DefaultDt;
     const double at = *options_.screenshotAt;
-    const long frames = std::max(1L, static_cast<long>(at / dt + 0.5));
-    for (long f = 0; f < frames; ++f) {
+    const auto frames = std::max<std::int64_t>(1, static_cast<std::int64_t>(at / dt + 0.5));
+    for (std::int64_t f = 0; f < frames; ++f) {
         window_->pollEvents();
         Frame(dt);
-        if (f >= frames - static_cast<long>(1.0 / dt)) Draw();
+        if (f >= frames - static_cast<std::int64_t>(1.0 / dt)) Draw();
     }
     engine::Image picture;
     if (!renderer_->readScreen(picture) || !picture.savePng(options_.screenshot)) {
@@ -187,12 +208,12 @@ void GameRunner::ShutDown() {
     scene_.reset();
     renderer_.reset();
     window_.reset();
-    if (store_) store_->flush();
+    if (store_) saved_ = store_->flush() && store_->health().saveLoaded;
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
 }
 
 int GameRunner::Run() {
-    if (!SetUp()) return 1;
+    if (const int code = SetUp(); code != 0) return code;
     if (!KnowsPanelAsked()) return 2;
     int code = 0;
     if (options_.headless)
@@ -209,6 +230,8 @@ int GameRunner::Run() {
     }
     ShutDown();
     if (options_.report) std::printf("%s\n", report.c_str());
+    if (!saved_)
+        return SaveFiles::ReportNotSaved(*store_, engine::Paths::dataDir() / SaveFiles::FileName, code);
     return code;
 }
 

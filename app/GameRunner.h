@@ -2,6 +2,7 @@
 // Runs the game: opens the save, builds the scene and drives frames, headless (fixed frame time,
 // as fast as the machine goes) or in the window; flushes the save on quit and focus loss.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,10 @@ public:
     std::string ReportJson() const;
 
 private:
-    bool SetUp();
+    // 0, or the exit code of a run that cannot start.
+    int SetUp();
+    void BuildScene();
+    void TakeUpSaveReadLate();
     // False, with the list of panels on stderr, when --panel names no panel of the scene.
     bool KnowsPanelAsked() const;
     void RunHeadless();
@@ -42,7 +46,8 @@ private:
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::RenderBackend> renderer_;
     double simSeconds_ = 0.0;
-    long frames_ = 0;
+    std::int64_t frames_ = 0;
     std::chrono::steady_clock::time_point wallStart_;
     double wallSeconds_ = 0.0;
+    bool saved_ = true;  // everything of the run reached the save
 };

@@ -141,7 +141,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& 
     if (locked == StoreLock::Result::HeldElsewhere) {
         impl->report.outcome = StoreOpenOutcome::InUse;
         impl->report.problem = StoreProblem::InUse;
-        impl->report.reason = "it is in use by " + holder;
+        impl->report.reason = holder;
         Log::error("The stored game data {} is in use by {}; this copy of the game leaves it alone",
                    file.string(), holder);
         return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(impl)));

@@ -68,7 +68,7 @@ struct StoreOpenReport {
     StoreProblem problem = StoreProblem::None;
     bool movedAside = false;        // the old file was corrupt and was renamed
     std::filesystem::path movedTo;  // where it went
-    std::string reason;             // why, for the log and the command line
+    std::string reason;             // why, for the log and the command line; InUse: who holds it
 };
 
 class KeyValueStore {

@@ -135,11 +135,13 @@ SqliteError createSchema(const SqliteConnection& db) {
                        .c_str());
 }
 
-// Closing a connection normally deletes the write-ahead log; while the file is only being checked
-// the log is kept, so a file that fails the checks moves aside with everything it had.
+// Closing a connection normally folds the write-ahead log into the file and deletes it; while the
+// file is only being checked neither happens, so a file that fails the checks is left exactly as
+// it was, or moves aside with everything it had.
 void keepLogOnClose(const SqliteConnection& db, bool keep) {
     int persist = keep ? 1 : 0;
     sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
 }
 
 std::optional<StoredValue> decodeValue(sqlite3_stmt* row, sqlite3_int64 type) {
@@ -282,7 +284,7 @@ StoreProblem problemOfErrno(int error) {
 
 // The store cannot write the file now; the writer tries again later.
 StoreOpenResult waiting(StoreOpenResult result, const std::filesystem::path& file, StoreOpenOutcome outcome,
-                        StoreProblem problem, const std::string& why) {
+                        StoreProblem problem, const std::string& why, bool quiet) {
     result.database.reset();
     if (outcome != StoreOpenOutcome::ReadOnly) result.values.clear();
     result.report.outcome = outcome;
@@ -291,8 +293,9 @@ StoreOpenResult waiting(StoreOpenResult result, const std::filesystem::path& fil
     const char* state = outcome == StoreOpenOutcome::ReadOnly     ? "was read but cannot be written"
                         : outcome == StoreOpenOutcome::Unreadable ? "cannot be read"
                                                                   : "cannot be made";
-    Log::error("The stored game data {} {} now: {}. It is left as it is, and the game keeps trying",
-               file.string(), state, why);
+    if (!quiet)
+        Log::error("The stored game data {} {} now: {}. It is left as it is, and the game keeps trying",
+                   file.string(), state, why);
     return result;
 }
 
@@ -345,13 +348,13 @@ StoreOpenAttempt StoreDatabase::readOnly(const std::filesystem::path& file, Stor
     return immutable ? attempt : immutable;
 }
 
-StoreOpenResult StoreDatabase::open(const std::filesystem::path& file) {
+StoreOpenResult StoreDatabase::open(const std::filesystem::path& file, bool quiet) {
     StoreOpenResult result;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (ec && presenceOf(file.parent_path()) != Presence::Unknown)
         return waiting(std::move(result), file, StoreOpenOutcome::Unavailable, problemOfErrno(ec.value()),
-                       "its folder cannot be made: " + ec.message());
+                       "its folder cannot be made: " + ec.message(), quiet);
     const Presence presence = presenceOf(file);
 
     bool created = false;
@@ -363,12 +366,12 @@ StoreOpenResult StoreDatabase::open(const std::filesystem::path& file) {
     }
     switch (attempt.failure) {
         case Failure::Corrupt:
-            return replaceCorrupt(std::move(result), file, attempt.error);
+            return replaceCorrupt(std::move(result), file, attempt.error, quiet);
         case Failure::NotOurs:
             return refused(std::move(result), file, attempt.error.message);
         case Failure::Busy:
             return waiting(std::move(result), file, StoreOpenOutcome::Unreadable, StoreProblem::InUse,
-                           "another program holds it: " + attempt.error.message);
+                           "another program holds it: " + attempt.error.message, quiet);
         case Failure::Inaccessible:
         case Failure::None:
             break;
@@ -376,16 +379,16 @@ StoreOpenResult StoreDatabase::open(const std::filesystem::path& file) {
     const StoreProblem problem = problemOf(attempt.error);
     if (presence == Presence::Absent)
         return waiting(std::move(result), file, StoreOpenOutcome::Unavailable, problem,
-                       "it cannot be created: " + attempt.error.message);
+                       "it cannot be created: " + attempt.error.message, quiet);
 
     result.values.clear();
     const Attempt read = readOnly(file, result.values);
     switch (read.failure) {
         case Failure::None:
             return waiting(std::move(result), file, StoreOpenOutcome::ReadOnly, problem,
-                           attempt.error.message);
+                           attempt.error.message, quiet);
         case Failure::Corrupt:
-            return replaceCorrupt(std::move(result), file, read.error);
+            return replaceCorrupt(std::move(result), file, read.error, quiet);
         case Failure::NotOurs:
             return refused(std::move(result), file, read.error.message);
         case Failure::Busy:
@@ -393,20 +396,22 @@ StoreOpenResult StoreDatabase::open(const std::filesystem::path& file) {
             break;
     }
     return waiting(std::move(result), file, StoreOpenOutcome::Unreadable,
-                   read.failure == Failure::Busy ? StoreProblem::InUse : problem, attempt.error.message);
+                   read.failure == Failure::Busy ? StoreProblem::InUse : problem, attempt.error.message,
+                   quiet);
 }
 
 // Only a file SQLite itself calls corrupt gets here: it moves aside with its journal files and a
 // fresh file takes its place.
 StoreOpenResult StoreDatabase::replaceCorrupt(StoreOpenResult result, const std::filesystem::path& file,
-                                              const SqliteError& error) {
+                                              const SqliteError& error, bool quiet) {
     result.values.clear();
     std::error_code ec;
     if (!moveAside(file, result.report.movedTo, ec)) {
         result.report.movedTo.clear();
         return waiting(
             std::move(result), file, StoreOpenOutcome::Unreadable, problemOfErrno(ec.value()),
-            fmt::format("it is damaged ({}) and cannot be moved aside ({})", error.message, ec.message()));
+            fmt::format("it is damaged ({}) and cannot be moved aside ({})", error.message, ec.message()),
+            quiet);
     }
     result.report.movedAside = true;
     result.report.reason = error.message;
@@ -419,7 +424,7 @@ StoreOpenResult StoreDatabase::replaceCorrupt(StoreOpenResult result, const std:
     result.database = openChecked(file, result.values, created, attempt);
     if (!result.database) {
         result = waiting(std::move(result), file, StoreOpenOutcome::MovedAside, problemOf(attempt.error),
-                         "a new file cannot be made: " + attempt.error.message);
+                         "a new file cannot be made: " + attempt.error.message, quiet);
         return result;
     }
     result.report.outcome = StoreOpenOutcome::MovedAside;

@@ -42,7 +42,9 @@ class StoreDatabase {
 public:
     static constexpr int kSchemaVersion = 1;
 
-    static StoreOpenResult open(const std::filesystem::path& file);
+    // `quiet`: the reason of a file that cannot be used goes to the report only, not the log (the
+    // writer's retries, which log a change of reason themselves).
+    static StoreOpenResult open(const std::filesystem::path& file, bool quiet = false);
     // Reads every value without writing anything (not even the journal files when the storage
     // cannot take them); how it failed when it cannot.
     static StoreOpenAttempt readOnly(const std::filesystem::path& file, StoredValueMap& values);
@@ -64,7 +66,7 @@ private:
                                                       StoredValueMap& values, bool& created,
                                                       StoreOpenAttempt& attempt);
     static StoreOpenResult replaceCorrupt(StoreOpenResult result, const std::filesystem::path& file,
-                                          const SqliteError& error);
+                                          const SqliteError& error, bool quiet);
     SqliteError prepareStatements();
     int upsert(const std::string& key, const StoredValue& value);
 

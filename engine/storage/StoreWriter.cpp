@@ -21,6 +21,7 @@ bool valuesAreTheFiles(StoreOpenOutcome outcome) {
 StoreWriter::StoreWriter(Start start)
     : database_(std::move(start.database)), file_(std::move(start.file)), lock_(std::move(start.lock)) {
     problem_ = start.report.problem;
+    lastFailure_ = start.report.reason;
     saveLoaded_ = valuesAreTheFiles(start.report.outcome);
     if (!database_) {
         // What could be read is the save unless it could not be read at all; a file made anew (none
@@ -166,7 +167,7 @@ bool StoreWriter::tryReopen() {
     nextReopen_ = now + kReopenInterval;
     if (!holdLock()) return false;
 
-    StoreOpenResult opened = StoreDatabase::open(file_);
+    StoreOpenResult opened = StoreDatabase::open(file_, true);
     switch (opened.report.outcome) {
         case StoreOpenOutcome::Opened:
             database_ = std::move(opened.database);
@@ -187,6 +188,11 @@ bool StoreWriter::tryReopen() {
             setProblem(StoreProblem::OtherVersion);
             return false;
         default:
+            // Tried again every second: the log hears of a new reason only.
+            if (opened.report.reason != lastFailure_)
+                Log::warning("The stored game data {} still cannot be written: {}", file_.string(),
+                             opened.report.reason);
+            lastFailure_ = opened.report.reason;
             setProblem(opened.report.problem);
             return false;
     }

@@ -75,6 +75,11 @@ public:
     static constexpr double BackgroundEarningInterval = 2.0;
     static constexpr double BackgroundEarningDelay = 1.0;
     static constexpr std::int64_t RepairCoins = 10'000'000'000LL;
+    // Far beyond any level played (8000 experience a level from 101 on); a stored level above it is
+    // a damaged or crafted save.
+    static constexpr int MaxGameLevel = 1'000'000;
+    // Where an unreadable station text is kept when new stations take its place.
+    static constexpr const char* UnreadableStationsKey = "jsonkey_unreadable";
 
     void BackgroundEarnings();
     void LevelTimerTick();

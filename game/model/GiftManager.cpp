@@ -1,5 +1,7 @@
 #include "game/model/GiftManager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/clock/Clock.h"
@@ -16,12 +18,14 @@ std::int64_t nowTicks() {
     return engine::Clock::now().ticks();
 }
 
-// The stored start of the countdown; a text that is not a number restarts it now.
+// The stored start of the countdown; a text that is not a moment of the calendar restarts it now.
 std::int64_t startTicks() {
     const std::string text = Settings::getString("LastCountDownTicks");
-    if (auto v = BigInteger::Parse(text); v && v->raw().fits_slong_p()) return v->raw().get_si();
+    if (auto v = BigInteger::Parse(text);
+        v && *v >= BigInteger(engine::DateTime::MinTicks) && *v <= BigInteger(engine::DateTime::MaxTicks))
+        return static_cast<std::int64_t>(v->raw().get_si());
     engine::Log::warning("stored gift countdown start \"{}\" is not a tick count; the countdown starts now",
-                         text);
+                         text.substr(0, 40));
     Settings::setString("LastCountDownTicks", std::to_string(nowTicks()));
     return nowTicks();
 }
@@ -97,7 +101,7 @@ void GiftManager::OnGiftBtnClick() {
     isGiftReady = false;
     Settings::setInt("GiftReadyNum", 0);
     Settings::setString("LastCountDownTicks", std::to_string(nowTicks()));
-    const int claimed = Settings::getInt("CountDownTargetNum", 0) + 1;
+    const int claimed = std::clamp(Settings::getInt("CountDownTargetNum", 0), 0, MaxClaims) + 1;
     Settings::setInt("CountDownTargetNum", claimed);
     currentTargetSeconds = CountDownSeconds(claimed);
     engine::Log::debug("count down number: {}", claimed);

@@ -26,6 +26,8 @@ std::vector<int> gameIds() {
     for (int id = 1; id <= 26; ++id) ids.push_back(id);
     ids.push_back(29);
     for (int id = 32; id <= 54; ++id) ids.push_back(id);
+    // The notice of a save that does not work.
+    for (int id = 200; id <= 214; ++id) ids.push_back(id);
     return ids;
 }
 

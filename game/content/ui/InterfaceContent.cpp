@@ -11,6 +11,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/content/ui/StorageNoticeContent.h"
 #include "game/content/ui/UiArt.h"
 #include "game/content/ui/UiBuild.h"
 #include "game/framework/UiRootSize.h"
@@ -304,4 +305,5 @@ void BuildInterface(GameObject& game) {
     buildEarningTexts(*ui);
     buildRewardBursts(*ui);
     buildCoinFlight(*ui);
+    BuildStorageNotice(*ui);
 }
