@@ -1,14 +1,14 @@
 #include "app/GameRunner.h"
 
-#include "app/SaveFiles.h"
-
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <thread>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "app/SaveFiles.h"
 #include "engine/clock/Clock.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -42,7 +42,13 @@
 
 namespace {
 constexpr double DefaultDt = 1.0 / 60.0;
+
+// A game without --seed plays differently on every launch.
+unsigned long long SystemSeed() {
+    std::random_device device;
+    return (static_cast<unsigned long long>(device()) << 32) ^ device();
 }
+}  // namespace
 
 GameRunner::GameRunner(CommandLine options) : options_(std::move(options)) {}
 
@@ -52,6 +58,9 @@ GameRunner::~GameRunner() {
 
 int GameRunner::SetUp() {
     wallStart_ = std::chrono::steady_clock::now();
+    // Everything process-wide goes back to its start first, so that nothing set up below (the
+    // seed above all) is undone by it.
+    ResetGameStatics();
     if (!options_.dataDir.empty()) engine::Paths::setDataDir(options_.dataDir);
     const auto dataDir = engine::Paths::dataDir();
     const auto saveFile = dataDir / SaveFiles::FileName;
@@ -61,11 +70,7 @@ int GameRunner::SetUp() {
     engine::LogFile::install(dataDir);
     if (options_.headless) engine::Log::setStderrLevel(engine::LogLevel::Warning);
 
-    const unsigned long long seed =
-        options_.seed
-            ? *options_.seed
-            : static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
-    engine::Random::seedAll(seed);
+    engine::Random::seedAll(options_.seed ? *options_.seed : SystemSeed());
     if (!options_.lang.empty())
         engine::Device::setLanguageOverride(engine::Device::parseLanguage(options_.lang));
     if (options_.headless || !options_.screenshot.empty()) {
@@ -87,7 +92,6 @@ int GameRunner::SetUp() {
 }
 
 void GameRunner::BuildScene() {
-    ResetGameStatics();
     scene_ = std::make_unique<engine::Scene>();
     BuildGameScene(*scene_);
     if (options_.bot) scene_->createObject("[Bot]")->addComponent<Bot>();
@@ -99,6 +103,8 @@ void GameRunner::TakeUpSaveReadLate() {
     engine::Log::info("the save can be read again; the game goes on from it");
     scene_.reset();
     store_->adoptSave();
+    ResetGameStatics();
+    engine::Random::seedAll(options_.seed ? *options_.seed : SystemSeed());
     BuildScene();
 }
 

@@ -14,9 +14,9 @@
 #include "game/model/CoinManager.h"
 #include "game/model/DailySignIn.h"
 #include "game/model/GameController.h"
+#include "game/model/GameHooks.h"
 #include "game/model/GameTimer.h"
 #include "game/model/GiftManager.h"
-#include "game/model/ModelCallbacks.h"
 #include "game/model/SaveJson.h"
 #include "game/model/TutorialController.h"
 #include "game/services/SFXManager.h"
@@ -50,8 +50,8 @@ public:
     }
     // The whole model with the gift countdown and the game timer, played for a few seconds.
     void play() {
-        ModelCallbacks::showOfflinePanel = [this](const BigInteger&) { ++offlineOffers; };
         startGame();
+        hooks().showOfflinePanel.fill(this, [this](const BigInteger&) { ++offlineOffers; });
         auto* o = scene->createObject("Gift");
         o->addComponent<engine::RectTransform>();
         gift = o->addComponent<GiftManager>();
