@@ -25,7 +25,7 @@ T* at(engine::GameObject& root, const char* path) {
 }
 
 // The card's heights: a notice with its text and button, and the one-line word after it.
-constexpr float NoticeHeight = 300.0f;
+constexpr float NoticeHeight = 330.0f;
 constexpr float ConfirmationHeight = 120.0f;
 constexpr float GapUnderTopBar = 14.0f;
 constexpr glm::vec4 Amber{1.0f, 0.69f, 0.13f, 1.0f};

@@ -38,7 +38,7 @@ void BuildStorageNotice(GameObject& ui) {
     auto* r = card->addComponent<engine::RectTransform>();
     r->setAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     r->setPivot({0.5f, 1.0f});
-    r->setSizeDelta({710, 300});
+    r->setSizeDelta({710, 330});
     image(*card, "card", White, true);  // takes the presses that land on it
 
     GameObject* iconBack = node(*card, "IconBack", {0.0f, 1.0f}, {84, 84}, {66, -66});
@@ -47,7 +47,7 @@ void BuildStorageNotice(GameObject& ui) {
 
     text(*band(*card, "Title", 128, 26, 24, 48), "", 34, uiart::Ink, TextAnchor::MiddleLeft, true, false);
     auto* body =
-        text(*band(*card, "Body", 128, 26, 78, 132), "", 26, Slate, TextAnchor::UpperLeft, false, false);
+        text(*band(*card, "Body", 128, 26, 78, 164), "", 26, Slate, TextAnchor::UpperLeft, false, false);
     body->setLineSpacing(1.1f);
     body->setMinSize(16.0f);
 
