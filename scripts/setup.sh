@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Sudsville needs to build, test and run.
+# setup.sh fuzz: also clang and its runtime libraries with libFuzzer, for scripts/fuzz.sh.
 # Runs apt-get directly as root, through sudo otherwise; installs nothing that is already there.
 set -euo pipefail
 
@@ -11,6 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl1 libgles2 xvfb xauth
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
