@@ -12,36 +12,13 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
-#include "game/framework/GoManager.h"
-#include "game/model/BuffController.h"
 #include "game/model/CarManager.h"
-#include "game/model/CoinManager.h"
-#include "game/model/DailySignIn.h"
 #include "game/model/GameController.h"
 #include "game/model/ModelStatics.h"
-#include "game/model/OffLineController.h"
 #include "game/model/SaveJson.h"
-#include "game/model/TutorialController.h"
-#include "game/services/AdDemoIOS.h"
+#include "tests/game/support/ModelScene.h"
 
 namespace {
-
-void startModel(engine::Scene& scene) {
-    scene.beginLoading();
-    auto* stations = scene.createObject("[Scenes]")->createChild("Stations");
-    for (int i = 0; i < 4; ++i) stations->createChild("Station" + std::to_string(i));
-    auto* controllers = scene.createObject("[Controllers]");
-    controllers->addComponent<GoManager>();
-    controllers->createChild("CoinManager")->addComponent<CoinManager>();
-    controllers->createChild("TutorialController")->addComponent<TutorialController>();
-    controllers->createChild("GameController")->addComponent<GameController>();
-    controllers->createChild("CarManager")->addComponent<CarManager>();
-    controllers->createChild("DailySignIn")->addComponent<DailySignIn>();
-    controllers->createChild("BuffController")->addComponent<BuffController>();
-    controllers->createChild("OffLineController")->addComponent<OffLineController>();
-    scene.createObject("[Ads]")->addComponent<AdDemoIOS>();
-    scene.finishLoading();
-}
 
 // Two seconds in long frames: the start-up, the first offline check, the first background
 // earnings and the level timer all run.
@@ -83,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store.setText(key, text);
     {
         engine::Scene scene;
-        startModel(scene);
+        BuildModelScene(scene);
         playAMoment(scene);
         expect(GameController::stations.size() == 4);
         expect(CarManager::dailycarList.size() >= 3);

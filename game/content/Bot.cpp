@@ -13,6 +13,7 @@
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/GameingPanel.h"
 #include "game/ui/ObjectsSwitchBtnUI.h"
+#include "game/ui/StorageNoticePanel.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -31,6 +32,7 @@ void Bot::start() {
 
 void Bot::Think() {
     if (GameController::stations.empty() || !BotHand::Idle()) return;
+    if (PutAwayStorageNotice()) return;
     if (LevelUpWhenFull()) return;
     EnterNewStation();
     StationClass& station = GameController::currentStation();
@@ -38,6 +40,12 @@ void Bot::Think() {
     OpenCasino(station);
     ClaimCars(station);
     BuyCheapestUpgrade(station);
+}
+
+bool Bot::PutAwayStorageNotice() {
+    auto* notice = UIManager::FindPanel<StorageNoticePanel>();
+    if (!notice || notice->showing() != StorageNoticePanel::Showing::Problem) return false;
+    return hand_->Tap(notice->okbtnBtn);
 }
 
 bool Bot::LevelUpWhenFull() {

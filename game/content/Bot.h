@@ -30,6 +30,8 @@ public:
 
 private:
     // Each returns true when it made a gesture (the hand then waits for it to play).
+    // A notice that the save does not work is read and put away with its button, as a player does.
+    bool PutAwayStorageNotice();
     bool LevelUpWhenFull();
     bool OpenPumps(StationClass& station);
     bool BuyCheapestUpgrade(StationClass& station);

@@ -19,6 +19,14 @@ protected:
         Settings::setString("coin", coin);
         Settings::setString("jsonkey", json);
     }
+    // A new start of that player on a store of its own (a case of a table).
+    void startReturningPlayer(const std::string& json) {
+        TearDown();
+        store = std::make_unique<engine::KeyValueStore>();
+        SetUp();
+        storeStations(json);
+        startGame();
+    }
 };
 }  // namespace
 
@@ -134,11 +142,7 @@ TEST_F(SaveStateTest, EmptyStationsOrAFirstStationWithoutObjectsAreRebuiltWithTh
     for (const char* empty :
          {"[]", R"([{"index":0}])", R"([{"index":0,"objects":[]}])", R"([{"objects":[null]}])"}) {
         SCOPED_TRACE(empty);
-        TearDown();
-        store = std::make_unique<engine::KeyValueStore>();
-        SetUp();
-        storeStations(empty);
-        startGame();
+        startReturningPlayer(empty);
         ASSERT_EQ(GameController::stations.size(), 4u);
         EXPECT_EQ(GameController::currentStation().object(0).sceneLevel, 1);
         EXPECT_EQ(GameController::gameLevel, 12);
@@ -155,11 +159,7 @@ TEST_F(SaveStateTest, StationTextThatCannotBeReadIsRebuiltWithoutAGiftAndKept) {
     for (const char* bad : {"", "[", "garbage", R"([{"index":0,"objects":[{"sceneLevel":)", "{}",
                             R"([null,null,null,null])", R"([null,{"index":1}])"}) {
         SCOPED_TRACE(bad);
-        TearDown();
-        store = std::make_unique<engine::KeyValueStore>();
-        SetUp();
-        storeStations(bad);
-        startGame();
+        startReturningPlayer(bad);
         ASSERT_EQ(GameController::stations.size(), 4u);
         EXPECT_EQ(GameController::currentStation().object(0).sceneLevel, 1);
         EXPECT_EQ(GameController::gameLevel, 12);
@@ -187,12 +187,7 @@ TEST_F(SaveStateTest, AFlippedByteInTheStationTextPaysNoGift) {
         for (const char mask : {'\x01', '\x20'}) {
             std::string damaged = saved;
             damaged[at] = static_cast<char>(damaged[at] ^ mask);
-            scene.reset();
-            ResetModelStatics();
-            store = std::make_unique<engine::KeyValueStore>();
-            engine::Settings::install(store.get());
-            storeStations(damaged);
-            restart();
+            startReturningPlayer(damaged);
             // The one damage that still pays: the first station's objects gone (a name spoiled).
             const auto read = SaveJson::ReadStations(damaged);
             const bool firstWithoutObjects = read && !read->empty() && (*read)[0] &&

@@ -14,6 +14,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/content/Bot.h"
 #include "game/framework/PellKit.h"
 #include "game/framework/StringClass.h"
 #include "game/ui/GameingPanel.h"
@@ -95,6 +96,15 @@ TEST_F(StorageNoticeTest, NoticeSaysWhatIsWrongAndGivesWayOnceTheGameSavesAgain)
     runSeconds(StorageNoticePanel::ConfirmationSeconds + 0.5);
     EXPECT_FALSE(cardShown());
     EXPECT_EQ(disk->health().problem, StoreProblem::None);
+}
+
+TEST_F(StorageNoticeTest, TheBotReadsTheNoticeAndPutsItAwayAsAPlayerWould) {
+    startOnABlockedFolder();
+    scene->createObject("[Bot]")->addComponent<Bot>();
+    frame();
+    ASSERT_TRUE(cardShown());
+    runSeconds(3.0);
+    EXPECT_FALSE(cardShown()) << "pressed at its OK button";
 }
 
 TEST_F(StorageNoticeTest, EachStateOfTheSaveHasItsOwnWords) {
