@@ -8,6 +8,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "app/BalanceTimeline.h"
 #include "app/SaveFiles.h"
 #include "engine/clock/Clock.h"
 #include "engine/core/Application.h"
@@ -23,6 +24,7 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Image.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/reset/EngineReset.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
@@ -31,6 +33,8 @@
 #include "engine/ui/UiRenderer.h"
 #include "game/content/Bot.h"
 #include "game/content/GameScene.h"
+#include "game/content/dev/TestScenes.h"
+#include "game/framework/DeveloperMode.h"
 #include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
@@ -60,6 +64,7 @@ int GameRunner::SetUp() {
     wallStart_ = std::chrono::steady_clock::now();
     // Everything process-wide goes back to its start first, so that nothing set up below (the
     // seed above all) is undone by it.
+    engine::resetEngineStatics();
     ResetGameStatics();
     if (!options_.dataDir.empty()) engine::Paths::setDataDir(options_.dataDir);
     const auto dataDir = engine::Paths::dataDir();
@@ -69,13 +74,23 @@ int GameRunner::SetUp() {
         return SaveFiles::RefuseSecondCopy(dataDir, holder);
     engine::LogFile::install(dataDir);
     if (options_.headless) engine::Log::setStderrLevel(engine::LogLevel::Warning);
+    const auto resources = engine::Paths::resourceDir();
+    if (!engine::Paths::holdsResources(resources)) {
+        engine::Log::error(
+            "the game's resources are missing: {} holds no Xml/String.xml and settings.json "
+            "(install the game with cmake --install, or run it from its build folder)",
+            resources.string());
+        return 1;
+    }
+    engine::Log::info("resources from {}", resources.string());
 
     engine::Random::seedAll(options_.seed ? *options_.seed : SystemSeed());
     if (!options_.lang.empty())
         engine::Device::setLanguageOverride(engine::Device::parseLanguage(options_.lang));
     if (options_.headless || !options_.screenshot.empty()) {
         // Headless runs play through days in seconds: the clock moves with game time.
-        engine::Clock::setManual(engine::Clock::systemNow());
+        engine::Clock::setManual(options_.start.empty() ? engine::Clock::systemNow()
+                                                        : *engine::DateTime::parse(options_.start));
         engine::Screen::setSize(options_.width, options_.height);
     }
     // A screenshot needs no display: without one, the window is drawn off screen.
@@ -87,14 +102,15 @@ int GameRunner::SetUp() {
         return SaveFiles::RefuseSecondCopy(dataDir, store_->openReport().reason);
     engine::Settings::install(store_.get());
     engine::Analytics::install(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
-    BuildScene();
-    return 0;
+    return BuildScene() ? 0 : 1;
 }
 
-void GameRunner::BuildScene() {
+bool GameRunner::BuildScene() {
+    DeveloperMode::set(options_.dev);
     scene_ = std::make_unique<engine::Scene>();
-    BuildGameScene(*scene_);
+    BuildNamedScene(*scene_, options_.scene);
     if (options_.bot) scene_->createObject("[Bot]")->addComponent<Bot>();
+    return AttachBalanceTools(*scene_, options_);
 }
 
 // The save could not be read at the start and can be now: the game built on the stand-in goes,
@@ -120,6 +136,7 @@ bool GameRunner::KnowsPanelAsked() const {
 void GameRunner::Frame(double dt) {
     engine::Clock::advance(dt);
     scene_->frame(static_cast<float>(dt));
+    if (developerKeys_) developerKeys_->AfterUpdate(*scene_);
     // The panel asked for opens once the scene has run its first frame, as a player's tap would.
     if (frames_ == 0 && !options_.panel.empty()) UIManager::OpenPanelNamed(options_.panel);
     store_->endFrame();
@@ -166,6 +183,7 @@ void GameRunner::Draw() {
 
 int GameRunner::RunWindow() {
     if (!OpenWindow()) return 1;
+    if (options_.dev) developerKeys_ = std::make_unique<DeveloperKeys>(engine::Paths::dataDir());
     auto last = std::chrono::steady_clock::now();
     while (window_->pollEvents()) {
         const auto now = std::chrono::steady_clock::now();
@@ -173,8 +191,10 @@ int GameRunner::RunWindow() {
         last = now;
         if (options_.fixedDt) dt = *options_.fixedDt;
         dt = std::clamp(dt, 0.0, 0.1);
+        if (developerKeys_ && developerKeys_->recording()) dt = DeveloperKeys::RecordingFrameSeconds;
         Frame(dt);
         Draw();
+        if (developerKeys_) developerKeys_->AfterDraw(*renderer_);
         window_->swap();
         if (options_.seconds && simSeconds_ >= *options_.seconds) break;
         // Without vertical sync the target frame rate keeps the loop from spinning.

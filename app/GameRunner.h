@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DeveloperKeys.h"
 
 namespace engine {
 class KeyValueStore;
@@ -27,7 +28,8 @@ public:
 private:
     // 0, or the exit code of a run that cannot start.
     int SetUp();
-    void BuildScene();
+    // False when a tool the options ask for cannot start.
+    bool BuildScene();
     void TakeUpSaveReadLate();
     // False, with the list of panels on stderr, when --panel names no panel of the scene.
     bool KnowsPanelAsked() const;
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::RenderBackend> renderer_;
+    std::unique_ptr<DeveloperKeys> developerKeys_;  // the window with --dev
     double simSeconds_ = 0.0;
     std::int64_t frames_ = 0;
     std::chrono::steady_clock::time_point wallStart_;

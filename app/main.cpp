@@ -1,6 +1,7 @@
 // sudsville: the game, in its window or headless, and the save export and import tools.
 #include <cstdio>
 
+#include "app/BalanceRun.h"
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
 #include "app/SaveFiles.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
             return SaveFiles::Export(*cl);
         case CommandLine::Mode::SaveImport:
             return SaveFiles::Import(*cl);
+        case CommandLine::Mode::Balance:
+            return RunBalance(cl->toolArgs);
         case CommandLine::Mode::Play:
             break;
     }

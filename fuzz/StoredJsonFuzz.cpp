@@ -9,6 +9,7 @@
 #include "engine/clock/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/reset/EngineReset.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
@@ -47,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* key = keys[data[0] % 4];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
+    engine::resetEngineStatics();
     ResetModelStatics();
-    engine::Time::reset();
     engine::Clock::setManual(engine::DateTime::fromParts(2026, 12, 23, 10, 0, 0));
     engine::KeyValueStore store;
     engine::Settings::install(&store);
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expect(BigInteger::Parse(store.getText("coin")).has_value());
     }
     ResetModelStatics();
+    engine::resetEngineStatics();
     engine::Settings::install(nullptr);
-    engine::Clock::useSystem();
     return 0;
 }

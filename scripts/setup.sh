@@ -10,7 +10,9 @@ packages=(
   libfreetype-dev libharfbuzz-dev fonts-noto-core fonts-noto-cjk
   libgmp-dev rapidjson-dev libpugixml-dev libsqlite3-dev libstb-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libplplot-dev plplot-driver-cairo
   libgl1-mesa-dri libegl1 libgles2 xvfb xauth
+  clang-format
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-dev)

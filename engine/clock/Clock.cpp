@@ -20,7 +20,8 @@ DateTime Clock::systemNow() {
 // A clock set beyond the calendar (a system clock thousands of years ahead, a very long headless
 // run) stops at its end: every span measured against it stays within the calendar's.
 DateTime Clock::now() {
-    return (manual_ ? manualStart_.addSeconds(manualSeconds_) : systemNow()).clamped();
+    return (manual_ ? manualStart_.addSeconds(manualSeconds_) : systemNow().addSeconds(skippedSeconds_))
+        .clamped();
 }
 
 void Clock::setManual(DateTime start) {
@@ -33,8 +34,17 @@ void Clock::advance(double seconds) {
     if (manual_) manualSeconds_ += seconds;
 }
 
+void Clock::skipAhead(double seconds) {
+    if (seconds <= 0.0) return;
+    if (manual_)
+        manualSeconds_ += seconds;
+    else
+        skippedSeconds_ += seconds;
+}
+
 void Clock::useSystem() {
     manual_ = false;
+    skippedSeconds_ = 0.0;
 }
 
 }  // namespace engine

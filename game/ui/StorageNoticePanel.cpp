@@ -85,12 +85,24 @@ void StorageNoticePanel::LShow() {
     if (cardRect) cardRect->gameObject().setActive(true);
 }
 
+// Put away by its button, its time up, or whoever else hides panels: it shows nothing until the
+// store's health says otherwise.
 void StorageNoticePanel::LHide() {
     if (cardRect) cardRect->gameObject().setActive(false);
+    showing_ = Showing::Nothing;
+    sample_ = false;
 }
 
+// Opened on its own (the developer tools, --panel): the trouble of the save now, and with none the
+// notice of a full disk, so that it can be looked at; it stays until put away.
 void StorageNoticePanel::ShowStandalone() {
-    Follow(engine::Settings::store().health());
+    const StoreHealth health = engine::Settings::store().health();
+    if (health.problem != StoreProblem::None) {
+        Follow(health);
+        return;
+    }
+    ShowProblem({StoreProblem::StorageFull, true});
+    sample_ = true;
 }
 
 void StorageNoticePanel::update() {
@@ -113,6 +125,7 @@ bool StorageNoticePanel::Same(const StoreHealth& a, const StoreHealth& b) {
 }
 
 void StorageNoticePanel::Follow(const StoreHealth& health) {
+    if (health.problem == StoreProblem::None && sample_) return;
     if (health.problem == StoreProblem::None) {
         dismissed_ = false;
         if (showing_ == Showing::Problem) {
@@ -130,6 +143,7 @@ void StorageNoticePanel::ShowProblem(const StoreHealth& health) {
     const Texts texts = TextsFor(health);
     shown_ = health;
     dismissed_ = false;
+    sample_ = false;
     showing_ = Showing::Problem;
     if (titleText) titleText->setText(text(texts.title));
     if (bodyText) {
@@ -180,6 +194,7 @@ void StorageNoticePanel::OnOkBtnClick() {
     SFXManager::Play(0);
     HapticController::IOSFeedback(2);
     dismissed_ = true;
+    sample_ = false;
     showing_ = Showing::Nothing;
     Hide();
 }

@@ -24,7 +24,7 @@ public:
     void update() override;
     void LShow() override;
     void LHide() override;
-    // Shows what the store says now; nothing when the save works.
+    // Shows what the store says now; with nothing wrong, the notice of a full disk as a sample.
     void ShowStandalone() override;
     void OnOkBtnClick();
 
@@ -67,5 +67,6 @@ private:
     Showing showing_ = Showing::Nothing;
     engine::StoreHealth shown_;
     bool dismissed_ = false;  // the player put the notice of shown_ away
+    bool sample_ = false;     // shown on its own as a sample, with nothing wrong
     float confirmationLeft_ = 0.0f;
 };

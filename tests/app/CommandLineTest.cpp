@@ -59,7 +59,11 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
                                                        {"--fixed-dt", "1.5"},
                                                        {"--screenshot", "a.png", "--at", "1e300"},
                                                        {"--lang", "xx"},
-                                                       {"--lang", "de"}};
+                                                       {"--lang", "de"},
+                                                       {"--scene", "garage"},
+                                                       {"--scene", "cars", "--bot"},
+                                                       {"--start", "yesterday"},
+                                                       {"--timeline"}};
     for (const auto& args : bad) {
         std::vector<char*> argv{const_cast<char*>("sudsville")};
         for (const char* a : args) argv.push_back(const_cast<char*>(a));
@@ -91,4 +95,21 @@ TEST(CommandLine, TakesEveryLanguageOfTheStringTableAndTheEdgesOfTime) {
         EXPECT_TRUE(parse({"--lang", lang}, error)) << lang << ": " << error;
     EXPECT_TRUE(parse({"--headless", "--seconds", "1e8", "--fixed-dt", "0.0001"}, error)) << error;
     EXPECT_TRUE(parse({"--headless", "--seconds", "0", "--fixed-dt", "1"}, error)) << error;
+}
+
+TEST(CommandLine, DeveloperAndBalancingFlags) {
+    std::string error;
+    auto cl = parse({"--dev", "--scene", "panels", "--headless", "--timeline", "-", "--overrides", "o.json",
+                     "--start", "2026-01-05 09:00:00"},
+                    error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->dev);
+    EXPECT_EQ(cl->scene, "panels");
+    EXPECT_EQ(cl->timeline, "-");
+    EXPECT_EQ(cl->overrides, "o.json");
+    EXPECT_EQ(cl->start, "2026-01-05 09:00:00");
+    cl = parse({"balance", "--seeds", "1-8", "--hours", "12"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->mode, CommandLine::Mode::Balance);
+    EXPECT_EQ(cl->toolArgs, (std::vector<std::string>{"--seeds", "1-8", "--hours", "12"}));
 }
