@@ -49,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     engine::resetEngineStatics();
+    engine::Log::setStderrLevel(engine::LogLevel::Off);  // the reset speaks again
     ResetModelStatics();
     engine::Clock::setManual(engine::DateTime::fromParts(2026, 12, 23, 10, 0, 0));
     engine::KeyValueStore store;
