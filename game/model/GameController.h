@@ -84,8 +84,8 @@ public:
 
 private:
     static std::vector<StationRef> NewStations();
-    // Brings stations read from storage back to a shape the game can run on; true when the
-    // player's stations had to be rebuilt in part or whole.
+    // Brings stations read from storage back to a shape the game can run on; true only for the
+    // repair that pays the gift (no stations, or a first station without objects).
     static bool RepairStations(std::vector<StationRef>& loaded);
     void UpdateLevelUpHint();
     void ShowUnlockHint();
