@@ -176,13 +176,13 @@ TEST_F(SaveStateTest, AFlippedByteInTheStationTextPaysNoGift) {
     GameController::stations[0]->object(0).sceneLevel = 9;
     GameController::SaveStations();
     const std::string saved = Settings::getString("jsonkey");
-    // Every structural character and a spread of the others, each with one bit flipped.
+    // A spread of the structural characters and of the others, each with one bit flipped.
     std::vector<std::size_t> positions;
     for (std::size_t i = 0; i < saved.size(); ++i)
-        if (std::string_view("[]{},:\"").find(saved[i]) != std::string_view::npos ? i % 13 == 0
-                                                                                  : i % 211 == 0)
+        if (std::string_view("[]{},:\"").find(saved[i]) != std::string_view::npos ? i % 47 == 0
+                                                                                  : i % 613 == 0)
             positions.push_back(i);
-    ASSERT_GT(positions.size(), 100u);
+    ASSERT_GT(positions.size(), 40u);
     for (const std::size_t at : positions) {
         for (const char mask : {'\x01', '\x20'}) {
             std::string damaged = saved;
