@@ -25,6 +25,15 @@ public:
     // The run's summary as one JSON object.
     std::string ReportJson() const;
 
+    // The window's loop a frame at a time, for a host that owns the loop (the browser page):
+    // StartWindow() sets up and opens the window; WindowFrame() plays and draws one frame and is
+    // false once the window is closed or the seconds asked for have passed.
+    bool StartWindow();
+    bool WindowFrame();
+    // Commits the save now (the page is hidden, and may not come back).
+    void FlushSave();
+    engine::Scene* scene() const { return scene_.get(); }
+
 private:
     // 0, or the exit code of a run that cannot start.
     int SetUp();
@@ -40,6 +49,8 @@ private:
     // Draws the scene and the interface with the window's renderer.
     void Draw();
     bool OpenWindow();
+    // The window's loop begins: the developer keys when asked for, the first frame's clock.
+    void StartLoop();
     void ShutDown();
 
     CommandLine options_;
@@ -51,6 +62,7 @@ private:
     double simSeconds_ = 0.0;
     std::int64_t frames_ = 0;
     std::chrono::steady_clock::time_point wallStart_;
+    std::chrono::steady_clock::time_point lastFrame_;
     double wallSeconds_ = 0.0;
     bool saved_ = true;  // everything of the run reached the save
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Sudsville needs to build, test and run.
-# setup.sh fuzz: also clang and its runtime libraries with libFuzzer, for scripts/fuzz.sh.
 # Runs apt-get directly as root, through sudo otherwise; installs nothing that is already there.
+# setup.sh PACKAGE... installs those packages instead (the browser build's tools, clang and its
+# libFuzzer for scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -14,8 +15,8 @@ packages=(
   libgl1-mesa-dri libegl1 libgles2 xvfb xauth
   clang-format
 )
-if [ "${1:-}" = fuzz ]; then
-  packages+=(clang libclang-rt-dev)
+if [ $# -gt 0 ]; then
+  packages=("$@")
 fi
 
 missing=()

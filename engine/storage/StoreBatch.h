@@ -25,6 +25,7 @@ struct StoreBatch {
     // Adds a batch made after this one: its values win, and a whole content or a later generation
     // supersedes all before it.
     void mergeLater(StoreBatch&& later) {
+        if (later.empty()) return;  // a round with nothing new: what is pending stays
         if (later.replacesAll || later.generation != generation || empty()) {
             *this = std::move(later);
             return;

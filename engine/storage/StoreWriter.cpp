@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 // Checkpoints run after this many commits, or once the game has changed nothing for a while.
 constexpr int kCommitsPerCheckpoint = 64;
-constexpr auto kIdleBeforeCheckpoint = std::chrono::milliseconds(500);
+[[maybe_unused]] constexpr auto kIdleBeforeCheckpoint = std::chrono::milliseconds(500);
 // A file that cannot be opened is tried again at most this often, so that a missing folder or a
 // full disk does not flood the log.
 constexpr auto kReopenInterval = std::chrono::seconds(1);
@@ -18,19 +18,34 @@ bool valuesAreTheFiles(StoreOpenOutcome outcome) {
 }
 }  // namespace
 
+// What the opening found decides what the writer waits for: what could be read is the save unless
+// it could not be read at all; a file made anew (none was there, or the damaged one moved aside)
+// takes the whole content.
+void StoreWriter::startFrom(const StoreOpenReport& report) {
+    problem_ = report.problem;
+    lastFailure_ = report.reason;
+    saveLoaded_ = valuesAreTheFiles(report.outcome);
+    if (database_) return;
+    waiting_ = report.outcome == StoreOpenOutcome::ReadOnly ? Waiting::ToWrite : Waiting::ToRead;
+    awaitingFullContent_ = report.outcome == StoreOpenOutcome::MovedAside;
+    nextReopen_ = std::chrono::steady_clock::now() + kReopenInterval;
+}
+
+bool StoreWriter::commitRound(StoreBatch taken) {
+    pending_.mergeLater(std::move(taken));
+    // Changes made to a stand-in for a save that has been read since are not the player's.
+    const bool voided = !pending_.empty() && pending_.generation < liveGeneration_;
+    if (voided) pending_ = {};
+    // A file that could not be opened is tried even when nothing new came.
+    if (!database_ && waiting_ != Waiting::Nothing && pending_.empty()) ensureDatabase();
+    return commitPending() && !voided;
+}
+
+// The writer thread; a build without threads commits on the game's thread (StoreWriterInline.cpp).
+#ifndef SUDS_STORE_INLINE
 StoreWriter::StoreWriter(Start start)
     : database_(std::move(start.database)), file_(std::move(start.file)), lock_(std::move(start.lock)) {
-    problem_ = start.report.problem;
-    lastFailure_ = start.report.reason;
-    saveLoaded_ = valuesAreTheFiles(start.report.outcome);
-    if (!database_) {
-        // What could be read is the save unless it could not be read at all; a file made anew (none
-        // was there, or the damaged one moved aside) takes the whole content.
-        const StoreOpenOutcome outcome = start.report.outcome;
-        waiting_ = outcome == StoreOpenOutcome::ReadOnly ? Waiting::ToWrite : Waiting::ToRead;
-        awaitingFullContent_ = outcome == StoreOpenOutcome::MovedAside;
-        nextReopen_ = std::chrono::steady_clock::now() + kReopenInterval;
-    }
+    startFrom(start.report);
     thread_ = std::thread([this] { run(); });
 }
 
@@ -61,6 +76,8 @@ bool StoreWriter::waitCommitted() {
     return allCommitted_;
 }
 
+#endif
+
 StoreHealth StoreWriter::health() const {
     return {problem_.load(), saveLoaded_.load()};
 }
@@ -79,6 +96,7 @@ std::optional<StoredValueMap> StoreWriter::takeSaveRead() {
     return values;
 }
 
+#ifndef SUDS_STORE_INLINE
 void StoreWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -88,11 +106,7 @@ void StoreWriter::run() {
         const bool stop = stopping_;
         lock.unlock();
 
-        pending_.mergeLater(std::move(taken));
-        // Changes made to a stand-in for a save that has been read since are not the player's.
-        const bool void_ = !pending_.empty() && pending_.generation < liveGeneration_;
-        if (void_) pending_ = {};
-        const bool committed = commitPending() && !void_;
+        const bool committed = commitRound(std::move(taken));
 
         lock.lock();
         roundsDone_ = round;
@@ -123,6 +137,8 @@ void StoreWriter::waitForWork(std::unique_lock<std::mutex>& lock) {
         }
     }
 }
+
+#endif
 
 bool StoreWriter::commitPending() {
     if (pending_.empty()) return true;

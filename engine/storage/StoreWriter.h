@@ -5,6 +5,10 @@
 // next one. A file that could not be opened for writing (or read at all) is tried again every
 // second; what it was and what keeps it from working now is the store's health, which the game's
 // thread reads. Only the hand-over slot, the save read late and the health are shared.
+//
+// In a page without threads (the browser build, SUDS_STORE_INLINE) the same writer commits each
+// batch on the game's thread as it is handed over, and tries a file it could not open at each
+// hand-over and flush: see StoreWriterInline.cpp.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -58,6 +62,11 @@ private:
         ToRead,   // the values in memory are a stand-in: once it opens, its values are offered
     };
 
+    // Both builds: how the writer starts from what the opening found, and one round: the batch
+    // taken merged into what is pending, the changes of a void stand-in dropped, a commit tried.
+    void startFrom(const StoreOpenReport& report);
+    bool commitRound(StoreBatch taken);
+    // The writer thread's loop.
     void run();
     void waitForWork(std::unique_lock<std::mutex>& lock);
     bool commitPending();

@@ -21,9 +21,10 @@ std::int64_t nowTicks() {
 // The stored start of the countdown; a text that is not a moment of the calendar restarts it now.
 std::int64_t startTicks() {
     const std::string text = Settings::getString("LastCountDownTicks");
-    if (auto v = BigInteger::Parse(text);
-        v && *v >= BigInteger(engine::DateTime::MinTicks) && *v <= BigInteger(engine::DateTime::MaxTicks))
-        return static_cast<std::int64_t>(v->raw().get_si());
+    if (auto v = BigInteger::Parse(text))
+        if (const auto ticks = v->ToInt64();
+            ticks && *ticks >= engine::DateTime::MinTicks && *ticks <= engine::DateTime::MaxTicks)
+            return *ticks;
     engine::Log::warning("stored gift countdown start \"{}\" is not a tick count; the countdown starts now",
                          text.substr(0, 40));
     Settings::setString("LastCountDownTicks", std::to_string(nowTicks()));

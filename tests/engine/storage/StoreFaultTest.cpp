@@ -154,7 +154,14 @@ TEST_P(StoreWithoutPermissionTest, SaveIsLeftAloneAndTakenUpOnceItCanBeRead) {
 
         test::setMode(denied, GetParam().folder ? fs::perms::owner_all
                                                 : fs::perms::owner_read | fs::perms::owner_write);
-        f.check(test::waitFor([&] { return store->saveBecameReadable(); }, 5.0),
+        // The game hands over and flushes as it runs, which is when a build without the writer
+        // thread tries the file again.
+        f.check(test::waitFor(
+                    [&] {
+                        store->flush();
+                        return store->saveBecameReadable();
+                    },
+                    5.0),
                 "readable again: the save is offered");
         store->adoptSave();
         f.check(store->getInt("gameLevel") == 12, "the player's own level is back");
