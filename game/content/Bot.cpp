@@ -27,6 +27,7 @@
 #include "game/ui/ParkUpgradePanel.h"
 #include "game/ui/SelectCountryPanel.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/StorageNoticePanel.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -101,6 +102,7 @@ void Bot::start() {
 
 void Bot::Think() {
     if (GameController::stations.empty() || !BotHand::Idle()) return;
+    if (PutAwayStorageNotice()) return;
     if (LevelUpWhenFull() || EnterNewCountry()) return;
     StationClass& station = GameController::currentStation();
     if (OpenPumps(station) || OpenCasino(station)) return;
@@ -108,6 +110,12 @@ void Bot::Think() {
     if (BuyCheapestUpgrade(station)) return;
     // Nothing to buy: the player closes the panel and watches the station.
     if (ModalInFront()) CloseModal();
+}
+
+bool Bot::PutAwayStorageNotice() {
+    auto* notice = UIManager::FindPanel<StorageNoticePanel>();
+    if (!notice || notice->showing() != StorageNoticePanel::Showing::Problem) return false;
+    return hand_->Tap(notice->okbtnBtn);
 }
 
 // ---------------------------------------------------------------- panels and the scene

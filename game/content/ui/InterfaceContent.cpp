@@ -13,6 +13,7 @@
 #include "engine/ui/UiText.h"
 #include "game/content/ui/PanelBuild.h"
 #include "game/content/ui/SettingsContent.h"
+#include "game/content/ui/StorageNoticeContent.h"
 #include "game/content/ui/UiArt.h"
 #include "game/content/ui/UiBuild.h"
 #include "game/content/ui/UpgradePanelsContent.h"
@@ -343,4 +344,5 @@ void BuildInterface(GameObject& game) {
     BuildSettingsPanels(*ui);
     buildRewardBursts(*ui);
     buildCoinFlight(*ui);
+    BuildStorageNotice(*ui);
 }
