@@ -41,6 +41,8 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE    write the frame at --at seconds to FILE (PNG) and exit\n"
            "  --at SECONDS         simulated moment of the screenshot\n"
            "  --panel NAME         open the panel of that class name at start\n"
+           "  --ads MODE           adverts: always (every load fills), never (none), flaky (some\n"
+           "                       loads and plays fail); the settings file says which by default\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }
@@ -127,6 +129,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
              : a == "--lang"   ? cl.lang
              : a == "--panel"  ? cl.panel
                                : cl.screenshot) = *v;
+        } else if (a == "--ads") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            if (*v != "always" && *v != "never" && *v != "flaky") {
+                error = fmt::format("--ads needs always, never or flaky, not '{}'", *v);
+                return std::nullopt;
+            }
+            cl.ads = *v;
         } else if (a == "--size") {
             auto v = value(a);
             if (!v) return std::nullopt;

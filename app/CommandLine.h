@@ -20,6 +20,7 @@ struct CommandLine {
     std::string screenshot;
     std::optional<double> screenshotAt;
     std::string panel;  // class name of a panel opened at start (screenshots, checks by eye)
+    std::string ads;    // "always", "never" or "flaky": overrides the advert service's fill
     std::string importFile;
 
     // Fills `error` and returns nothing on a bad command line.

@@ -21,6 +21,7 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Image.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/sdk/Ads.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "game/content/Bot.h"
 #include "game/content/GameScene.h"
+#include "game/framework/BuildSettings.h"
 #include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
@@ -36,10 +38,14 @@
 #include "game/scene/CarGenerator.h"
 #include "game/scene/CarGeneratorChild.h"
 #include "game/scene/ServedStats.h"
+#include "game/services/AdDemoIOS.h"
+#include "game/services/AdsController.h"
 #include "game/ui/UIManager.h"
 
 namespace {
 constexpr double DefaultDt = 1.0 / 60.0;
+// Frames enough for the portrait studios to take every car's picture, one a frame.
+constexpr long PortraitFrames = 45;
 }
 
 GameRunner::GameRunner(CommandLine options) : options_(std::move(options)) {}
@@ -55,11 +61,6 @@ bool GameRunner::SetUp() {
     engine::LogFile::install(dataDir);
     if (options_.headless) engine::Log::setStderrLevel(engine::LogLevel::Warning);
 
-    const unsigned long long seed =
-        options_.seed
-            ? *options_.seed
-            : static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
-    engine::Random::seedAll(seed);
     if (!options_.lang.empty())
         engine::Device::setLanguageOverride(engine::Device::parseLanguage(options_.lang));
     if (options_.headless || !options_.screenshot.empty()) {
@@ -76,10 +77,33 @@ bool GameRunner::SetUp() {
     engine::Analytics::install(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
 
     ResetGameStatics();
+    // Seeded after the reset, which returns the generators to their start.
+    const unsigned long long seed =
+        options_.seed
+            ? *options_.seed
+            : static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
+    engine::Random::seedAll(seed);
+    ConfigureAdverts(seed);
     scene_ = std::make_unique<engine::Scene>();
     BuildGameScene(*scene_);
     if (options_.bot) scene_->createObject("[Bot]")->addComponent<Bot>();
     return true;
+}
+
+void GameRunner::ConfigureAdverts(unsigned long long seed) const {
+    const BuildSettings& s = BuildSettings::Get();
+    engine::AdServiceSettings service;
+    for (const auto& [value, field] : {std::pair{s.advertLoadSeconds, &service.loadSeconds},
+                                       {s.advertFlakyFailureRate, &service.flakyFailureRate},
+                                       {s.advertVideoSeconds, &service.videoSeconds},
+                                       {s.advertInterstitialSeconds, &service.interstitialSeconds}})
+        if (value > 0.0) *field = value;
+    const std::string fill = options_.ads.empty() ? s.advertFill : options_.ads;
+    if (!fill.empty() && !engine::AdServiceSettings::ParseFill(fill, service.fill))
+        engine::Log::warning(
+            "advert fill \"{}\" in the settings is not always, never or flaky; every load fills", fill);
+    engine::Ads::configure(service);
+    engine::Ads::seed(seed);
 }
 
 bool GameRunner::KnowsPanelAsked() const {
@@ -160,8 +184,9 @@ int GameRunner::RunWindow() {
     return 0;
 }
 
-// Plays at the fixed frame time up to the moment asked for, drawing the last second (so effects
-// are under way), and writes that frame.
+// Plays at the fixed frame time up to the moment asked for, drawing the first frames (the car
+// portraits are taken from drawn frames) and the last second (so effects are under way), and
+// writes that frame.
 int GameRunner::RunScreenshot() {
     if (!OpenWindow()) return 1;
     const double dt = options_.fixedDt ? *options_.fixedDt : DefaultDt;
@@ -170,7 +195,7 @@ int GameRunner::RunScreenshot() {
     for (long f = 0; f < frames; ++f) {
         window_->pollEvents();
         Frame(dt);
-        if (f >= frames - static_cast<long>(1.0 / dt)) Draw();
+        if (f < PortraitFrames || f >= frames - static_cast<long>(1.0 / dt)) Draw();
     }
     engine::Image picture;
     if (!renderer_->readScreen(picture) || !picture.savePng(options_.screenshot)) {
@@ -260,6 +285,18 @@ std::string GameRunner::ReportJson() const {
     w.Double(oldest);
     w.Key("stuck");
     w.Int(stuck);
+    // Rewarded videos watched to the end, the boosts they granted, and interstitials shown.
+    w.Key("videos_watched");
+    w.Int(AdsController::GrantedCount());
+    int boosts = 0;
+    for (const VideoType boost :
+         {VideoType::DoubleEarning, VideoType::DoubleXP, VideoType::DoubleSpeed, VideoType::Vip})
+        if (auto it = AdsController::granted.find(boost); it != AdsController::granted.end())
+            boosts += it->second;
+    w.Key("boosts");
+    w.Int(boosts);
+    w.Key("interstitials");
+    w.Int(AdDemoIOS::interstitialsShown);
     w.EndObject();
     return buffer.GetString();
 }

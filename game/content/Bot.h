@@ -1,7 +1,10 @@
 #pragma once
 // A sensible player for headless runs and balancing: levels up when the bar is full, buys the
 // cheapest useful upgrade it can afford, opens objects and stations as their levels come, and
-// claims cars. It thinks four times a second of game time and acts like a player, with one
+// claims cars. It takes every reward the game offers as a player would: it watches the offered
+// videos (the level-up, offline and daily x3, the boost strip, boost cars, the coin bubble) to
+// the end, claims the daily reward, the offline earnings and the gift, and answers the rating
+// dialog. It thinks four times a second of game time and acts like a player, with one
 // gesture at a time through its hand (taps at the screen positions of buttons and scene objects);
 // the few actions whose panels the game does not offer yet go through the operations those
 // panels will call.
@@ -29,13 +32,21 @@ public:
     int claims = 0;
 
 private:
-    // Each returns true when it made a gesture (the hand then waits for it to play).
+    // Each returns true when it made a gesture (the hand then waits for it to play) or must wait.
+    bool AnswerRatingDialog();
+    bool TakeRewardPanels();
+    bool TakeBoostOffers();
+    bool TapBoostCar();
+    bool ClaimGift();
     bool LevelUpWhenFull();
     bool OpenPumps(StationClass& station);
     bool BuyCheapestUpgrade(StationClass& station);
     void OpenCasino(StationClass& station);
     void EnterNewStation();
     void ClaimCars(StationClass& station);
+    // Taps the video button when it can be pressed, else the other button; true while the panel is
+    // open (nothing behind it can be pressed).
+    bool TapVideoOr(const engine::UiButton* video, const engine::UiButton* other);
     // Taps the bottom bar's button of object `objectsid` (0 wash, 1 pumps), turning to its tab first.
     bool TapBottomBar(BottomUpgradeUI& bar, int objectsid, const engine::UiButton* button);
 

@@ -12,6 +12,7 @@
 #include "game/content/StationContent.h"
 #include "game/content/StationLayout.h"
 #include "game/content/ui/InterfaceContent.h"
+#include "game/content/ui/RewardContent.h"
 #include "game/framework/GoManager.h"
 #include "game/model/GameTimer.h"
 #include "game/model/GiftManager.h"
@@ -64,6 +65,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
     BuildStations(*game->createChild("[Scenes]"));
     buildLight(*game);
     BuildInterface(*game);
+    BuildRewardInterface(*game, cars);
     CarRenderCamera* portraits = BuildPortraitStudio(*game, cars);
     game->find("[Controllers]")
         ->createChild("CameraRenderCarController")

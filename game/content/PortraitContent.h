@@ -1,6 +1,11 @@
 #pragma once
-// The portrait studio, far from the stations: one model of each collectible car (in car id order)
-// and the camera that renders their portraits.
+// The portrait studios, far from the stations: one model of each collectible car (in car id
+// order) and the camera that renders their portraits; a second studio does the daily cars.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
 namespace engine {
 class GameObject;
 }
@@ -8,3 +13,5 @@ struct CarTemplates;
 class CarRenderCamera;
 
 CarRenderCamera* BuildPortraitStudio(engine::GameObject& game, const CarTemplates& cars);
+// The daily cars' portraits, by daily car index.
+CarRenderCamera* BuildDailyCarStudio(engine::GameObject& game, const CarTemplates& cars);

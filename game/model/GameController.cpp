@@ -154,6 +154,8 @@ void GameController::SaveStations() {
 
 void GameController::awake() {
     _instance = this;
+    AdsController::logEvent = AnalyticsLogEvent;
+    AdsController::gameLevel = [] { return gameLevel; };
     if (levelSessonid.empty()) levelSessonid = BuildSettings::Get().initialLevelSessionId;
     stationBehaviours.clear();
     if (engine::GameObject* root = scene().find("[Scenes]/Stations"))

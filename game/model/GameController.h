@@ -10,8 +10,8 @@
 #include "game/framework/Action.h"
 #include "game/framework/BigInteger.h"
 #include "game/framework/LBehaviour.h"
+#include "game/framework/TempParameter.h"
 #include "game/model/StationClass.h"
-#include "game/model/TempParameter.h"
 
 namespace engine {
 class GameObject;

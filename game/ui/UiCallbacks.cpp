@@ -4,6 +4,7 @@ void UiCallbacks::Reset() {
     showTutorialFingerAt = nullptr;
     hideSpeedUpHint = nullptr;
     hideLevelUpHint = nullptr;
+    hideClaimHint = nullptr;
     hideLevelUpTutorial = nullptr;
     hideUpgradeHint = nullptr;
     hideTutorialPanel = nullptr;

@@ -13,6 +13,8 @@ struct UiCallbacks {
     static inline std::function<void(const glm::vec2& uiPosition)> showTutorialFingerAt;
     static inline std::function<void()> hideSpeedUpHint;
     static inline std::function<void()> hideLevelUpHint;
+    // The tutorial's claim step is done (the level-up panel's free triple reward was taken).
+    static inline std::function<void()> hideClaimHint;
     static inline std::function<void()> hideLevelUpTutorial;
     static inline std::function<void()> hideUpgradeHint;
     static inline std::function<void()> hideTutorialPanel;

@@ -7,6 +7,7 @@
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/EffectPanels.h"
 #include "game/ui/GameingPanel.h"
+#include "game/ui/RewardWiring.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiCallbacks.h"
 
@@ -27,6 +28,7 @@ void ConnectInterface() {
     ModelCallbacks::updateCountryIcon = [] {
         if (auto* main = UIManager::FindPanel<GameingPanel>()) main->UpdateCountryIcon();
     };
+    ConnectRewards();
 }
 
 void DisconnectInterface() {
@@ -34,6 +36,7 @@ void DisconnectInterface() {
     ModelCallbacks::switchBottomToWash = nullptr;
     SceneCallbacks::switchBottomToGas = nullptr;
     ModelCallbacks::updateCountryIcon = nullptr;
+    DisconnectRewards();
 }
 
 void ResetInterfaceStatics() {

@@ -102,7 +102,7 @@ void buildSideButtons(GameObject& panel, GameingPanel& main) {
     for (int i = 0; i < 4; ++i) main.countryIcons.push_back(uiart::Get("flag" + std::to_string(i)));
     GameObject* building = sideButton("BuildingBtn", "icon_upgrade", -310, [m] { m->OnBulidingBtnClick(); });
     main.buildingBtnImg = building->getComponent<engine::UiImage>();
-    main.dailyBtn = sideButton("DailyBtn", "icon_star", -420, [m] { m->OnDailyBtnClick(); });
+    main.dailyBtn = sideButton("DailyBtn", "icon_calendar", -420, [m] { m->OnDailyBtnClick(); });
     main.carmanagerBtn = sideButton("CarBtn", "icon_wash", -530, [m] { m->OnCarManagerBtnClick(); });
     main.settingBtn = sideButton("SettingBtn", "icon_vibrate", -640, [m] { m->OnSettingBtnClick(); });
 }

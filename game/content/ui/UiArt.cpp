@@ -1,5 +1,7 @@
 #include "game/content/ui/UiArt.h"
 
+#include "game/content/ui/RewardArt.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -528,6 +530,7 @@ void Build() {
         {"star", starIcon},       {"levelup", levelUpIcon}};
     for (const auto& [kind, draw] : icons) add(std::string("icon_") + kind, icon(draw, 72));
     for (int c = 0; c < 4; ++c) add("flag" + std::to_string(c), flag(c));
+    AddRewardArt(*art().atlas);
 }
 
 std::shared_ptr<const engine::Sprite> Get(std::string_view name) {
@@ -539,6 +542,14 @@ std::shared_ptr<const engine::Sprite> Get(std::string_view name) {
 
 void Reset() {
     art().atlas.reset();
+}
+
+glm::vec4 Hex(int hex, float alpha) {
+    return rgb(hex, alpha);
+}
+
+std::vector<glm::vec2> StarPoints(glm::vec2 centre, float outer, float inner) {
+    return starPoints(centre, outer, inner);
 }
 
 }  // namespace uiart

@@ -3,12 +3,15 @@
 // the icons of every upgrade row and button, the four country flags.
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 namespace engine {
+class Image;
+class SpriteAtlas;
 struct Sprite;
-}
+}  // namespace engine
 
 namespace uiart {
 
@@ -17,6 +20,10 @@ void Build();
 // The sprite of that name; an unknown name is an error at the caller.
 std::shared_ptr<const engine::Sprite> Get(std::string_view name);
 void Reset();
+
+// Helpers the art files share: a colour from 0xrrggbb, the points of a five-pointed star.
+glm::vec4 Hex(int rgb, float alpha = 1.0f);
+std::vector<glm::vec2> StarPoints(glm::vec2 centre, float outer, float inner);
 
 // The palette the interface shares.
 constexpr glm::vec4 Ink{0.16f, 0.2f, 0.3f, 1.0f};

@@ -73,4 +73,18 @@ engine::UiButton* button(engine::GameObject& o, const char* sprite) {
     return b;
 }
 
+engine::TweenAnimation* loop(engine::GameObject& o, engine::TweenAnimation::Kind kind, glm::vec3 from,
+                             glm::vec3 to, float seconds, engine::LoopType type, bool autoPlay) {
+    auto* a = o.addComponent<engine::TweenAnimation>();
+    a->kind = kind;
+    a->from = from;
+    a->to = to;
+    a->duration = seconds;
+    a->loops = -1;
+    a->loopType = type;
+    a->autoPlay = autoPlay;
+    if (type == engine::LoopType::Restart) a->ease = engine::Ease::Linear;
+    return a;
+}
+
 }  // namespace uibuild

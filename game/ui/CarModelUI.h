@@ -1,0 +1,24 @@
+#pragma once
+// A car model on the interface: the car's portrait, taken from its studio once the studio has
+// rendered it (the image waits until then).
+#include "engine/core/Component.h"
+
+namespace engine {
+class UiImage;
+}
+class CarRenderCamera;
+
+class CarModelUI : public engine::Component {
+public:
+    ENGINE_CLONEABLE(CarModelUI)
+    void onEnable() override;
+    void update() override;
+
+    CarRenderCamera* studio = nullptr;
+    int portrait = 0;
+    engine::UiImage* image = nullptr;
+
+private:
+    bool TakePortrait();
+    bool shown_ = false;
+};
