@@ -46,7 +46,7 @@ namespace {
 constexpr double DefaultDt = 1.0 / 60.0;
 // Frames enough for the portrait studios to take every car's picture, one a frame.
 constexpr long PortraitFrames = 45;
-}
+}  // namespace
 
 GameRunner::GameRunner(CommandLine options) : options_(std::move(options)) {}
 

@@ -143,7 +143,8 @@ DailyUI* buildDay(GameObject& content, int index, glm::vec2 size, glm::vec2 offs
 
     // Portraits leave a wide margin round the car: the anchor is larger than the card's middle.
     const float portrait = index == DayCount - 1 ? 250.0f : 190.0f;
-    ui->carPos = node(*day, "CarPos", Center, {portrait, portrait}, {0, index == DayCount - 1 ? -4.0f : 6.0f});
+    ui->carPos =
+        node(*day, "CarPos", Center, {portrait, portrait}, {0, index == DayCount - 1 ? -4.0f : 6.0f});
     GameObject* bonus = node(*day, "CarIcon", Bottom, {150, 40}, {0, 32});
     image(*node(*bonus, "Icon", {0.0f, 0.5f}, {38, 38}, {16, 0}), "bonus", White, false);
     ui->carText = text(*fill(*bonus, "CarText", {34, 0}, {0, 0}), "", 30, {0.13f, 0.65f, 0.3f, 1});
