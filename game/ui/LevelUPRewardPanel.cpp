@@ -9,6 +9,7 @@
 #include "game/framework/StringClass.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
+#include "game/model/GameHooks.h"
 #include "game/model/TutorialController.h"
 #include "game/services/AdDemoIOS.h"
 #include "game/services/AdsController.h"
@@ -19,7 +20,6 @@
 #include "game/ui/GameingPanel.h"
 #include "game/ui/RewardOffer.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UiCallbacks.h"
 
 void LevelUPRewardPanel::awake() {
     UIPanel::awake();
@@ -81,7 +81,7 @@ void LevelUPRewardPanel::LShow() {
     }
     if (t == 2) {
         // The tutorial's claim step: the triple reward is free, and the only way on.
-        callIf(UiCallbacks::showTutorialFingerAt, UiPositionOf(videobtnBtn));
+        GameHooks::Current().showTutorialFingerAt(UiPositionOf(videobtnBtn));
         SetShown(closebtnBtn, false);
         if (videobtnBtn) videobtnBtn->setInteractable(true);
         if (videobtnImg) videobtnImg->setColor(glm::vec4(1.0f));
@@ -114,7 +114,7 @@ void LevelUPRewardPanel::OnVideoBtnClick() {
         GetEarning(getEarning * BigInteger(3));
         TutorialController::setTutorialIndex(3);
         if (auto* main = UIManager::FindPanel<GameingPanel>()) main->UpdateTutorial();
-        callIf(UiCallbacks::hideClaimHint);
+        GameHooks::Current().hideClaimHint();
         return;
     }
     AdsController::ShowVideo(VideoType::ClaimX3, sessionId, getEarning);

@@ -10,11 +10,10 @@
 #include "game/model/CoinManager.h"
 #include "game/model/DailySignIn.h"
 #include "game/model/GameController.h"
+#include "game/model/GameHooks.h"
 #include "game/model/GiftManager.h"
-#include "game/model/ModelCallbacks.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGenerator.h"
-#include "game/scene/SceneCallbacks.h"
 #include "game/services/AdsController.h"
 #include "game/ui/BuffVideoPanel.h"
 #include "game/ui/DailyPanel.h"
@@ -25,7 +24,6 @@
 #include "game/ui/RandomRewardUI.h"
 #include "game/ui/RewardOffer.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UiCallbacks.h"
 
 namespace {
 int giftListener = 0;
@@ -69,33 +67,34 @@ void connectVideoRewards() {
     };
 }
 
-void connectOffers() {
-    UiCallbacks::showLevelUpReward = [](const BigInteger& earning) {
+void connectOffers(GameHooks& hooks, const void* owner) {
+    hooks.showLevelUpReward.fill(owner, [](const BigInteger& earning) {
         if (auto* panel = UIManager::FindPanel<LevelUPRewardPanel>()) panel->ShowLevelUpEarning(earning);
-    };
-    ModelCallbacks::showOfflinePanel = [](const BigInteger& amount) {
+    });
+    hooks.showOfflinePanel.fill(owner, [](const BigInteger& amount) {
         if (auto* panel = UIManager::FindPanel<OffLinePanel>()) panel->Show(amount);
-    };
-    ModelCallbacks::showDailyPanel = [] {
+    });
+    hooks.showDailyPanel.fill(owner, [] {
         auto* panel = UIManager::FindPanel<DailyPanel>();
         auto* signIn = GoManager::FindController<DailySignIn>();
         if (panel && signIn) panel->Show(signIn->dailyClass);
-    };
-    ModelCallbacks::hideBuffTimer = [](int buff) {
+    });
+    hooks.hideBuffTimer.fill(owner, [](int buff) {
         auto* strip = UIManager::FindPanel<BuffVideoPanel>();
         if (!strip) return;
         if (buff == 0) strip->HideEarningTimer();
         if (buff == 1) strip->HideExpTimer();
         if (buff == 2) strip->HideSpeedTimer();
-    };
-    SceneCallbacks::rememberBuffCar = [](CarBehaviour* car) {
+    });
+    hooks.rememberBuffCar.fill(owner, [](CarBehaviour* car) {
         if (auto* strip = UIManager::FindPanel<BuffVideoPanel>()) strip->car = car;
-    };
-    SceneCallbacks::blockingPanelShowing = [] {
+    });
+    hooks.blockingPanelShowing.fill(owner, [] {
         const UIPanel* cars = UIManager::FindPanelNamed("CarManagerPanel");
         return showing<DailyPanel>() || showing<OffLinePanel>() || (cars && cars->ShowIng());
-    };
+    });
 }
+
 // The free gift holds one level-up earning, paid with a burst at the gift button.
 void connectGift() {
     giftListener = GiftManager::OnGiftBtnClickEvent.add([] {
@@ -118,21 +117,21 @@ void RefreshRewardButtons() {
     if (auto* cars = GoManager::FindController<CarGenerator>()) cars->UpdateRewardState();
 }
 
-void ConnectRewards() {
+void ConnectRewards(GameHooks& hooks, const void* owner) {
     connectVideoRewards();
-    connectOffers();
+    connectOffers(hooks, owner);
     connectGift();
     AdsController::refresh = RefreshRewardButtons;
 }
 
-void DisconnectRewards() {
+void DisconnectRewards(GameHooks& hooks, const void* owner) {
     AdsController::rewards.clear();
     AdsController::refresh = nullptr;
-    UiCallbacks::showLevelUpReward = nullptr;
-    ModelCallbacks::showOfflinePanel = nullptr;
-    ModelCallbacks::showDailyPanel = nullptr;
-    ModelCallbacks::hideBuffTimer = nullptr;
-    SceneCallbacks::rememberBuffCar = nullptr;
-    SceneCallbacks::blockingPanelShowing = nullptr;
+    hooks.showLevelUpReward.clear(owner);
+    hooks.showOfflinePanel.clear(owner);
+    hooks.showDailyPanel.clear(owner);
+    hooks.hideBuffTimer.clear(owner);
+    hooks.rememberBuffCar.clear(owner);
+    hooks.blockingPanelShowing.clear(owner);
     GiftManager::OnGiftBtnClickEvent.remove(giftListener);
 }

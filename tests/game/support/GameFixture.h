@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/model/GameHooks.h"
 
 class CarGeneratorChild;
 class LevelControllerChild;
@@ -36,6 +37,7 @@ protected:
     void press(glm::vec2 at);
     void release(glm::vec2 at);
     void tap(glm::vec2 at);
+    GameHooks& hooks() { return GameHooks::Of(*scene); }
 
     bool signedToday = true;
     std::unique_ptr<engine::KeyValueStore> store = std::make_unique<engine::KeyValueStore>();
