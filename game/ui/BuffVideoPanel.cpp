@@ -103,8 +103,16 @@ void BuffVideoPanel::ScaleButton(BuffState kind, float scale, float seconds) {
 
 // ---------------------------------------------------------------- the rotation
 
+void BuffVideoPanel::ShowStandalone() {
+    standalone_ = true;
+}
+
 void BuffVideoPanel::update() {
     const float dt = engine::Time::deltaTime();
+    if (standalone_ && !showing && AdDemoIOS::RewardReady()) {
+        standalone_ = false;
+        timer = OfferSeconds;
+    }
     timer -= dt;
     if (timer < OfferSeconds) {
         if (!showing && TutorialController::tutorialIndex() > 3) ShowBtn();

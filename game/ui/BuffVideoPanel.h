@@ -25,6 +25,8 @@ public:
     void awake() override;
     void update() override;
     void Adapt() override;
+    // Offers the next boost as soon as a video is ready, whatever the rotation's countdown says.
+    void ShowStandalone() override;
 
     void ShowBtn();
     void HideBtn();
@@ -78,4 +80,5 @@ private:
     void SettleCar();
     // Grows a button into view (out-back) or shrinks it away.
     void ScaleButton(BuffState kind, float scale, float seconds);
+    bool standalone_ = false;
 };

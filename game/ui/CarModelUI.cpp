@@ -5,7 +5,8 @@
 #include "game/scene/CarRenderCamera.h"
 
 bool CarModelUI::TakePortrait() {
-    if (!image) image = gameObject().getComponent<engine::UiImage>();
+    // Looked up each time: a copy made from a template must not paint the template's image.
+    auto* image = gameObject().getComponent<engine::UiImage>();
     if (!studio || !image || portrait < 0 || portrait >= static_cast<int>(studio->sprites.size()))
         return false;
     const auto& sprite = studio->sprites[static_cast<std::size_t>(portrait)];

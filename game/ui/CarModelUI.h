@@ -1,11 +1,8 @@
 #pragma once
-// A car model on the interface: the car's portrait, taken from its studio once the studio has
-// rendered it (the image waits until then).
+// A car model on the interface: the car's portrait on the image of its own object, taken from its
+// studio once the studio has rendered it (the image waits until then).
 #include "engine/core/Component.h"
 
-namespace engine {
-class UiImage;
-}
 class CarRenderCamera;
 
 class CarModelUI : public engine::Component {
@@ -16,7 +13,6 @@ public:
 
     CarRenderCamera* studio = nullptr;
     int portrait = 0;
-    engine::UiImage* image = nullptr;
 
 private:
     bool TakePortrait();

@@ -35,6 +35,7 @@ void DailyPanel::awake() {
     videobtnBtn = ChildAt<engine::UiButton>(root, "Back/VideoBtn");
     videotextText = ChildAt<engine::UiText>(root, "Back/VideoBtn/VideoText");
     videoiconImg = ChildAt<engine::UiImage>(root, "Back/VideoBtn/VideoIcon");
+    tomorrowText = ChildAt<engine::UiText>(root, "Back/Tomorrow");
     if (dailyuis.empty() && contentObj) dailyuis = contentObj->getComponentsInChildren<DailyUI>(true);
     if (signbtnBtn) signbtnBtn->onClick.addListener([this] { OnSignBtnClick(); });
     if (videobtnBtn) {
@@ -47,6 +48,7 @@ void DailyPanel::Adapt() {
     if (titleText) titleText->setText(StringClass::Get(43));
     if (videotextText) videotextText->setText(StringClass::Get(2));
     if (signtextText) signtextText->setText(StringClass::Get(45));
+    if (tomorrowText) tomorrowText->setText(StringClass::Get(109));
 }
 
 void DailyPanel::ShowStandalone() {
@@ -80,6 +82,7 @@ void DailyPanel::Show(const std::array<DailyClass, 7>& dailys) {
         nothingToGet = nothingToGet && dailys[i].state != DailyRewradState::ToGet;
     }
     UpdateRewardState(false);
+    SetShown(tomorrowText, nothingToGet);
     if (nothingToGet) {
         SetShown(videobtnBtn, false);
         SetShown(signbtnBtn, false);

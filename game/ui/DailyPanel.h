@@ -54,6 +54,8 @@ public:
     engine::UiButton* videobtnBtn = nullptr;
     engine::UiText* videotextText = nullptr;
     engine::UiImage* videoiconImg = nullptr;
+    // Says when the next reward comes, while today's is claimed.
+    engine::UiText* tomorrowText = nullptr;
 
     static constexpr const char* Scene = "scene_DailySigninX3";
 

@@ -30,8 +30,16 @@ bool RandomRewardUI::Visible() const {
     return bubble && bubble->transform().localScale().x > 0.5f;
 }
 
+void RandomRewardUI::ShowStandalone() {
+    standalone_ = true;
+}
+
 void RandomRewardUI::update() {
     const float dt = engine::Time::deltaTime();
+    if (standalone_ && AdDemoIOS::RewardReady()) {
+        standalone_ = false;
+        timer = 0.0f;
+    }
     timer -= dt;
     if (timer < 0.0f && !CameraController::ModalOpen()) {
         timer = static_cast<float>(engine::Random::game().range(100, 200));

@@ -18,6 +18,8 @@ public:
 
     void awake() override;
     void update() override;
+    // Sends the bubble as soon as a video is ready.
+    void ShowStandalone() override;
 
     void CheckVideo();
     void OnBubbleClick();
@@ -34,4 +36,7 @@ public:
     engine::TweenAnimation* pathTween = nullptr;
 
     static constexpr const char* Scene = "scene_Coin";
+
+private:
+    bool standalone_ = false;
 };

@@ -101,6 +101,9 @@ void connectGift() {
         CoinManager::AddCoin(GameController::LevelUPEarning());
         const GameingPanel* main = UIManager::FindPanel<GameingPanel>();
         engine::GameObject* gift = main ? main->gameObject().find("Top/GiftBtn") : nullptr;
+        // The attention wiggle stopped where it was: the box stands up again.
+        if (engine::GameObject* icon = gift ? gift->find("Icon") : nullptr)
+            icon->transform().setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         if (auto* burst = UIManager::FindPanel<EarningEffectsPanel>())
             burst->ShowEffect(gift ? UiPositionOf(gift->getComponent<engine::RectTransform>())
                                    : glm::vec2(0.0f));

@@ -23,7 +23,7 @@ void SponsorBreakPanel::awake() {
     secondsText = ChildAt<engine::UiText>(root, "Screen/Countdown/Seconds");
     sponsoredText = ChildAt<engine::UiText>(root, "Screen/Tag/Text");
     taglineText = ChildAt<engine::UiText>(root, "Screen/Card/Tagline");
-    captionText = ChildAt<engine::UiText>(root, "Screen/Caption");
+    captionText = ChildAt<engine::UiText>(root, "Screen/Caption/Text");
     rewardIcon = root.find("Screen/Caption/Reward");
     closeBtn = ChildAt<engine::UiButton>(root, "Screen/CloseBtn");
     cardBtn = ChildAt<engine::UiButton>(root, "Screen/Card");

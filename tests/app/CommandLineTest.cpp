@@ -16,10 +16,10 @@ std::optional<CommandLine> parse(std::initializer_list<const char*> args, std::s
 
 TEST(CommandLine, ReadsTheRunFlags) {
     std::string error;
-    const auto cl =
-        parse({"--headless", "--seconds", "7200", "--seed", "1", "--data-dir", "/tmp/x", "--fixed-dt", "0.02",
-               "--report", "--bot", "--lang", "ja", "--size", "1080x2340", "--panel", "GameingPanel"},
-              error);
+    const auto cl = parse({"--headless", "--seconds", "7200", "--seed", "1", "--data-dir", "/tmp/x",
+                           "--fixed-dt", "0.02", "--report", "--bot", "--lang", "ja", "--size", "1080x2340",
+                           "--panel", "GameingPanel", "--ads", "flaky"},
+                          error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_DOUBLE_EQ(*cl->seconds, 7200);
@@ -31,6 +31,7 @@ TEST(CommandLine, ReadsTheRunFlags) {
     EXPECT_EQ(cl->width, 1080);
     EXPECT_EQ(cl->height, 2340);
     EXPECT_EQ(cl->panel, "GameingPanel");
+    EXPECT_EQ(cl->ads, "flaky");
 }
 
 TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
@@ -44,6 +45,8 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
                                                        {"--size", "12"},
                                                        {"--size", "10x10"},
                                                        {"--data-dir", ""},
+                                                       {"--ads", "sometimes"},
+                                                       {"--ads"},
                                                        {"--screenshot", "a.png"},
                                                        {"--at", "3"},
                                                        {"--headless", "--screenshot", "a.png", "--at", "1"},

@@ -26,7 +26,7 @@ std::vector<int> gameIds() {
     for (int id = 1; id <= 26; ++id) ids.push_back(id);
     ids.push_back(29);
     for (int id = 32; id <= 54; ++id) ids.push_back(id);
-    for (int id = 100; id <= 108; ++id) ids.push_back(id);  // sponsor break, offline, rating dialog
+    for (int id = 100; id <= 109; ++id) ids.push_back(id);  // sponsor break, offline, rating, daily
     return ids;
 }
 

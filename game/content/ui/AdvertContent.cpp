@@ -37,10 +37,9 @@ void buildRisingBubbles(GameObject& card) {
                           {220, 30, 2.4f, 1.5f},  {120, 42, 3.0f, 2.0f},  {-230, 26, 2.2f, 1.2f}};
     int n = 0;
     for (const Rise& r : rises) {
-        GameObject* b = node(card, "Bubble" + std::to_string(n++), Center, {r.size, r.size});
+        GameObject* b = node(card, "Bubble" + std::to_string(n++), Center, {r.size, r.size}, {r.x, -220});
         image(*b, "bubble", White, false);
-        auto* up = loop(*b, TweenAnimation::Kind::LocalMove, {r.x, -220, 0}, {r.x + 18, 250, 0}, r.seconds,
-                        engine::LoopType::Restart);
+        auto* up = loopMove(*b, {r.x, -220}, {r.x + 18, 250}, r.seconds, engine::LoopType::Restart);
         up->delay = r.delay;
     }
 }
@@ -107,7 +106,7 @@ void buildRatingDialog(GameObject& ui) {
     panel->addComponent<RatingDialogPanel>();
     GameObject* dialog = fill(*panel, "Dialog");
     image(*fill(*dialog, "Black"), nullptr, {0.02f, 0.05f, 0.12f, 0.6f}, true);
-    GameObject* back = node(*dialog, "Back", Center, {580, 500}, {0, 20});
+    GameObject* back = node(*dialog, "Back", Center, {580, 450}, {0, 20});
     image(*back, "panel");
     GameObject* icon = node(*back, "Icon", Top, {128, 128}, {0, 0});
     image(*icon, "button_blue", White, false);
@@ -124,7 +123,7 @@ void buildRatingDialog(GameObject& ui) {
     }
     for (const auto& [name, sprite, x] :
          {std::tuple{"LaterBtn", "button_gray", -130.0f}, std::tuple{"SubmitBtn", "button_blue", 130.0f}}) {
-        GameObject* b = node(*back, name, Bottom, {236, 88}, {x, 70});
+        GameObject* b = node(*back, name, Bottom, {236, 88}, {x, 66});
         button(*b, sprite);
         text(*fill(*b, "Text", {14, 12}, {14, 18}), "", 36, White);
     }

@@ -50,7 +50,7 @@ const BoostLook Boosts[] = {
 // seconds, a video badge and the boost's name under it. All four share one place on the screen.
 void buildBoostButton(GameObject& panel, BuffVideoPanel& strip, int kind) {
     const BoostLook& look = Boosts[kind];
-    GameObject* b = node(panel, look.button, {1.0f, 0.0f}, {150, 150}, {-96, 560});
+    GameObject* b = node(panel, look.button, {1.0f, 0.0f}, {150, 150}, {-112, 560});
     strip.buttons[static_cast<std::size_t>(kind)] = button(*b, "circle");
     GameObject* ring = node(*b, look.timer, Center, {176, 176});
     auto* drain = image(*ring, "ring", look.ring, false);
@@ -62,7 +62,7 @@ void buildBoostButton(GameObject& panel, BuffVideoPanel& strip, int kind) {
     GameObject* badge = node(*b, "Video", {1.0f, 1.0f}, {52, 52}, {-14, -14});
     image(*badge, "circle", {1.0f, 0.55f, 0.15f, 1}, false);
     image(*fill(*badge, "Icon", {11, 11}, {11, 11}), "icon_video", White, false);
-    GameObject* label = node(*b, "Detail", {0.5f, 0.0f}, {250, 54}, {0, -30});
+    GameObject* label = node(*b, "Detail", {0.5f, 0.0f}, {206, 52}, {0, -30});
     image(*label, "pill", White, false);
     strip.detailTexts[static_cast<std::size_t>(kind)] =
         text(*fill(*label, "Text", {14, 6}, {14, 8}), "", 28, White);

@@ -123,7 +123,6 @@ GameObject* buildCarModel(GameObject& holder, int dailyIndex, CarRenderCamera* s
     auto* ui = model->addComponent<CarModelUI>();
     ui->studio = studio;
     ui->portrait = dailyIndex;
-    ui->image = picture;
     return model;
 }
 
@@ -142,10 +141,12 @@ DailyUI* buildDay(GameObject& content, int index, glm::vec2 size, glm::vec2 offs
     ui->coinText = text(*node(*coin, "CoinText", Bottom, {size.x - 20, 44}, {0, -24}), "", 34, uiart::Gold);
 
     // Portraits leave a wide margin round the car: the anchor is larger than the card's middle.
-    const float portrait = index == DayCount - 1 ? 250.0f : 190.0f;
-    ui->carPos =
-        node(*day, "CarPos", Center, {portrait, portrait}, {0, index == DayCount - 1 ? -4.0f : 6.0f});
-    GameObject* bonus = node(*day, "CarIcon", Bottom, {150, 40}, {0, 32});
+    // The wide last day shows its car on the left and the bonus beside it.
+    const bool wide = index == DayCount - 1;
+    ui->carPos = node(*day, "CarPos", Center, glm::vec2(wide ? 230.0f : 190.0f),
+                      {wide ? -90.0f : 0.0f, wide ? -14.0f : 6.0f});
+    GameObject* bonus = wide ? node(*day, "CarIcon", Center, {170, 52}, {150, -22})
+                             : node(*day, "CarIcon", Bottom, {150, 40}, {0, 32});
     image(*node(*bonus, "Icon", {0.0f, 0.5f}, {38, 38}, {16, 0}), "bonus", White, false);
     ui->carText = text(*fill(*bonus, "CarText", {34, 0}, {0, 0}), "", 30, {0.13f, 0.65f, 0.3f, 1});
     ui->carIcon = bonus;
@@ -191,6 +192,8 @@ void buildDailyPanel(GameObject& ui, CarRenderCamera* studio) {
     button(*sign, "button_green");
     text(*fill(*sign, "SignText", {16, 12}, {16, 18}), "", 40, White);
     videoButton(*back, "VideoIcon", {400, 106}, {0, 176});
+    text(*node(*back, "Tomorrow", Bottom, {600, 64}, {0, 130}), "", 38, uiart::Ink, TextAnchor::MiddleCenter,
+         true, false);
 
     GameObject* models = panel->createChild("CarModels");
     models->setActive(false);

@@ -87,4 +87,13 @@ engine::TweenAnimation* loop(engine::GameObject& o, engine::TweenAnimation::Kind
     return a;
 }
 
+engine::TweenAnimation* loopMove(engine::GameObject& o, glm::vec2 from, glm::vec2 to, float seconds,
+                                 engine::LoopType type) {
+    auto* a = loop(o, engine::TweenAnimation::Kind::Custom, glm::vec3(from, 0.0f), glm::vec3(to, 0.0f),
+                   seconds, type);
+    engine::RectTransform* r = &rect(o);
+    a->setter = [r](const glm::vec3& at) { r->setAnchoredPosition(glm::vec2(at)); };
+    return a;
+}
+
 }  // namespace uibuild
