@@ -68,27 +68,33 @@ void Ads::initialise(const std::string& apiToken, const std::string& appKey) {
     Log::info("advert service {}", initialised_ ? "initialised" : "not initialised: credentials missing");
 }
 
+void Ads::keep(const std::shared_ptr<AdHandle>& handle) {
+    // Handles the game has let go of are forgotten, so a long session keeps only the live ones.
+    std::erase_if(handles_, [](const auto& entry) { return entry.second.expired(); });
+    handles_[handle->id()] = handle;
+}
+
 std::shared_ptr<RewardedVideoAd> Ads::createRewardedVideo() {
     std::shared_ptr<RewardedVideoAd> h(new RewardedVideoAd(nextId_++));
-    handles_[h->id()] = h;
+    keep(h);
     return h;
 }
 
 std::shared_ptr<InterstitialAd> Ads::createInterstitial() {
     std::shared_ptr<InterstitialAd> h(new InterstitialAd(nextId_++));
-    handles_[h->id()] = h;
+    keep(h);
     return h;
 }
 
 std::shared_ptr<BannerAd> Ads::createBanner(const std::string& placement, int x, int y) {
     std::shared_ptr<BannerAd> h(new BannerAd(nextId_++, placement, false, x, y));
-    handles_[h->id()] = h;
+    keep(h);
     return h;
 }
 
 std::shared_ptr<BannerAd> Ads::createBottomBanner(const std::string& placement) {
     std::shared_ptr<BannerAd> h(new BannerAd(nextId_++, placement, true, 0, 0));
-    handles_[h->id()] = h;
+    keep(h);
     return h;
 }
 

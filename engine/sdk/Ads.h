@@ -201,6 +201,7 @@ private:
         std::function<void(AdHandle&)> deliver;
     };
 
+    static void keep(const std::shared_ptr<AdHandle>& handle);
     static void startLoad(AdHandle& handle, const std::string& placement);
     static bool available(const std::string& placement);
     static void startShow(AdHandle& handle, const std::string& placement);

@@ -6,6 +6,7 @@
 #include "engine/sdk/Ads.h"
 #include "engine/sdk/RatingPrompt.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -15,6 +16,7 @@
 #include "game/model/CoinManager.h"
 #include "game/model/DailySignIn.h"
 #include "game/model/GameController.h"
+#include "game/model/TutorialController.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGeneratorChild.h"
@@ -123,6 +125,22 @@ TEST_F(RewardPanelsTest, WithoutAVideoTheButtonIsDarkAndOnlyTheCloseButtonPays) 
     EXPECT_EQ(levelUp().videoReday, 0);
     press(levelUp().closebtnBtn);
     EXPECT_EQ(CoinManager::coin(), BigInteger(600));
+}
+
+TEST_F(RewardPanelsTest, InTheTutorialsClaimStepTheVideoButtonPaysThreeTimesWithoutAVideo) {
+    engine::Ads::setFill(engine::AdFill::Never);
+    startGame(true, true);
+    TutorialController::setTutorialIndex(2);
+    openLevelUp();
+    EXPECT_FALSE(levelUp().closebtnBtn->gameObject().activeSelf()) << "the triple reward is the only way on";
+    press(levelUp().videobtnBtn);
+    EXPECT_FALSE(engine::Ads::playing());
+    EXPECT_EQ(CoinManager::coin(), BigInteger(1800));
+    EXPECT_EQ(GameController::gameLevel, 2);
+    EXPECT_EQ(TutorialController::tutorialIndex(), 3);
+    EXPECT_FALSE(levelUp().ShowIng());
+    EXPECT_TRUE(main().bottomRect->gameObject().activeSelf())
+        << "the main screen moved on to the upgrade step";
 }
 
 TEST_F(RewardPanelsTest, TheLastRequestBeforeAVideoStartsIsTheOneRewarded) {
