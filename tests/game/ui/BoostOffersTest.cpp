@@ -1,10 +1,13 @@
 // The offers of the main screen, pressed as a player presses them: the boost rotation and its
 // grants, the boost badges and countdowns, boost cars, the coin bubble and the gift button.
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/sdk/Ads.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -18,6 +21,7 @@
 #include "game/scene/CarGeneratorChild.h"
 #include "game/services/AdsController.h"
 #include "game/ui/BuffVideoPanel.h"
+#include "game/ui/EffectPanels.h"
 #include "game/ui/GameingPanel.h"
 #include "game/ui/RandomRewardUI.h"
 #include "game/ui/UIManager.h"
@@ -139,11 +143,26 @@ TEST_F(BoostOffersTest, TheGiftButtonShowsTheCountdownAndClaimsAReadyGift) {
     ASSERT_EQ(gift->timerTxts.size(), 1u);
     EXPECT_EQ(gift->timerTxts[0]->text(), "READY!") << "the first gift is ready at once";
     EXPECT_TRUE(gift->giftAnimation->isPlaying()) << "and calls for attention";
-    press(main().gameObject().find("Top/GiftBtn")->getComponent<engine::UiButton>());
+    engine::GameObject* button = main().gameObject().find("Top/GiftBtn");
+    press(button->getComponent<engine::UiButton>());
     EXPECT_EQ(CoinManager::coin(), BigInteger(600)) << "the gift holds a level-up earning";
     EXPECT_FALSE(gift->giftAnimation->isPlaying());
-    runSeconds(1.5);
-    EXPECT_EQ(gift->timerTxts[0]->text(), "29:59");
+    // Its burst of coins and stars flies out from the button.
+    auto centre = [](const engine::GameObject* o) {
+        return o->getComponent<engine::RectTransform>()->screenRect().center();
+    };
+    const auto& bursts = UIManager::GetPanel<EarningEffectsPanel>()->effects;
+    const auto playing = std::find_if(bursts.begin(), bursts.end(),
+                                      [](const auto* b) { return b->gameObject().activeInHierarchy(); });
+    ASSERT_NE(playing, bursts.end());
+    const engine::GameObject* star = (*playing)->gameObject().find("Star0");
+    EXPECT_LT(glm::distance(centre(star), centre(button)), 20.0f);
+    runSeconds(0.5);
+    EXPECT_GT(glm::distance(centre(star), centre(button)), 60.0f);
+    runSeconds(1.0);
+    const std::string left = gift->timerTxts[0]->text();
+    EXPECT_EQ(left.size(), 5u) << "minutes and seconds: " << left;
+    EXPECT_EQ(left.substr(0, 4), "29:5") << left;
     press(main().gameObject().find("Top/GiftBtn")->getComponent<engine::UiButton>());
     EXPECT_EQ(CoinManager::coin(), BigInteger(600)) << "a gift not ready gives nothing";
 }

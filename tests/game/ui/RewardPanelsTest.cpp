@@ -297,3 +297,4 @@ TEST_F(RewardPanelsTest, TheRatingDialogRecordsThePlayersAnswer) {
     frame();
     EXPECT_FALSE(dialog.dialog->activeInHierarchy());
 }
+
