@@ -84,7 +84,7 @@ void buildStrip(GameObject& ui) {
     auto* strip = panel->addComponent<BuffVideoPanel>();
     for (int kind = 0; kind < BuffVideoPanel::BoostCount; ++kind) buildBoostButton(*panel, *strip, kind);
     // Under the top bar at the right, one chip under the other.
-    GameObject* grid = node(*panel, "Grid", {0.5f, 1.0f}, {140, 220}, {300, -300});
+    GameObject* grid = node(*panel, "Grid", {0.5f, 1.0f}, {140, 220}, {300, -318});
     strip->earningTimer =
         buildIndicator(*grid, "EarningTimer", "boost_earning", -30, strip->earningTimerText);
     strip->expTimer = buildIndicator(*grid, "ExpTimer", "boost_exp", -100, strip->expTimerText);
@@ -145,9 +145,11 @@ MainScreenRewards BuildMainScreenRewards(GameObject& ui) {
     MainScreenRewards made;
     GameObject* top = ui.find("GameingPanel/Top");
     if (!top) return made;
+    // The badges hang under the bar, below the coins and the experience bar they double.
     if (GameObject* coins = top->find("CoinBack"))
-        made.earningEffect = buildBoostBadge(*coins, "EarningEffect", {1.0f, 0.5f}, {-4, 0}, "button_green");
-    made.xpEffect = buildBoostBadge(*top, "XpEffect", {0.6f, 0.5f}, {158, 14}, "button_blue");
+        made.earningEffect =
+            buildBoostBadge(*coins, "EarningEffect", {1.0f, 0.0f}, {-46, -26}, "button_green");
+    made.xpEffect = buildBoostBadge(*top, "XpEffect", {0.6f, 0.0f}, {0, -22}, "button_blue");
 
     // Under the top bar's right end, so it follows the bar on tall screens.
     GameObject* gift = node(*top, "GiftBtn", {1.0f, 0.0f}, {96, 96}, {-62, -66});

@@ -180,7 +180,7 @@ void buildDailyPanel(GameObject& ui, CarRenderCamera* studio) {
     panel->setActive(false);
     auto* daily = panel->addComponent<DailyPanel>();
     backdrop(*panel);
-    GameObject* back = card(*panel, {690, 1080}, {0, 0});
+    GameObject* back = card(*panel, {690, 1080}, {0, -24});
     titleRibbon(*back, 560);
     GameObject* close = node(*back, "CloseBtn", {1.0f, 1.0f}, {84, 84}, {-14, -14});
     daily->closeBtn = button(*close, "round_button");
