@@ -177,25 +177,23 @@ void BuffVideoPanel::SettleCar() {
     car.reset();
 }
 
-void BuffVideoPanel::GetDoubleEarning() {
+void BuffVideoPanel::Grant(bool (BuffController::*boost)(), engine::GameObject* indicator) {
     SettleCar();
-    if (auto* buffs = GoManager::FindController<BuffController>()) buffs->GetDoubleEarningBuff();
-    ShowEarningTimer();
+    if (auto* buffs = GoManager::FindController<BuffController>()) (buffs->*boost)();
+    SetShown(indicator, true);
     HideBtn();
+}
+
+void BuffVideoPanel::GetDoubleEarning() {
+    Grant(&BuffController::GetDoubleEarningBuff, earningTimer);
 }
 
 void BuffVideoPanel::GetDoubleExp() {
-    SettleCar();
-    if (auto* buffs = GoManager::FindController<BuffController>()) buffs->GetDoubleExpBuff();
-    ShowExpTimer();
-    HideBtn();
+    Grant(&BuffController::GetDoubleExpBuff, expTimer);
 }
 
 void BuffVideoPanel::GetDoubleSpeed() {
-    SettleCar();
-    if (auto* buffs = GoManager::FindController<BuffController>()) buffs->GetDoubleSpeedBuff();
-    ShowSpeedTimer();
-    HideBtn();
+    Grant(&BuffController::GetDoubleSpeedBuff, speedTimer);
 }
 
 void BuffVideoPanel::GetVip() {

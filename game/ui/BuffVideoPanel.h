@@ -15,6 +15,7 @@ class UiButton;
 class UiImage;
 class UiText;
 }  // namespace engine
+class BuffController;
 class CarBehaviour;
 
 class BuffVideoPanel : public UIPanel {
@@ -78,6 +79,8 @@ private:
     void OnBoostBtnClick(BuffState kind);
     // Turns the boost car that asked for the video back into an ordinary car.
     void SettleCar();
+    // Starts a boost, shows its running indicator and withdraws the offer.
+    void Grant(bool (BuffController::*boost)(), engine::GameObject* indicator);
     // Grows a button into view (out-back) or shrinks it away.
     void ScaleButton(BuffState kind, float scale, float seconds);
     bool standalone_ = false;

@@ -9,6 +9,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/content/ui/RewardLook.h"
 #include "game/content/ui/UiArt.h"
 #include "game/content/ui/UiBuild.h"
 #include "game/ui/RatingDialogPanel.h"
@@ -18,12 +19,9 @@ using engine::GameObject;
 using engine::TextAnchor;
 using engine::TweenAnimation;
 using namespace uibuild;
+using namespace rewardlook;
 
 namespace {
-constexpr glm::vec4 White{1, 1, 1, 1};
-constexpr glm::vec2 Center{0.5f, 0.5f};
-constexpr glm::vec2 Top{0.5f, 1.0f};
-constexpr glm::vec2 Bottom{0.5f, 0.0f};
 constexpr glm::vec4 Teal{0.05f, 0.5f, 0.62f, 1.0f};
 
 // ---------------------------------------------------------------- sponsor break
@@ -105,7 +103,7 @@ void buildRatingDialog(GameObject& ui) {
     GameObject* panel = fill(ui, "RatingDialogPanel");
     panel->addComponent<RatingDialogPanel>();
     GameObject* dialog = fill(*panel, "Dialog");
-    image(*fill(*dialog, "Black"), nullptr, {0.02f, 0.05f, 0.12f, 0.6f}, true);
+    image(*fill(*dialog, "Black"), nullptr, Dim, true);
     GameObject* back = node(*dialog, "Back", Center, {580, 450}, {0, 20});
     image(*back, "panel");
     GameObject* icon = node(*back, "Icon", Top, {128, 128}, {0, 0});

@@ -10,6 +10,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/content/ui/RewardLook.h"
 #include "game/content/ui/UiArt.h"
 #include "game/content/ui/UiBuild.h"
 #include "game/ui/BuffVideoPanel.h"
@@ -20,10 +21,9 @@ using engine::GameObject;
 using engine::TextAnchor;
 using engine::TweenAnimation;
 using namespace uibuild;
+using namespace rewardlook;
 
 namespace {
-constexpr glm::vec4 White{1, 1, 1, 1};
-constexpr glm::vec2 Center{0.5f, 0.5f};
 
 // ---------------------------------------------------------------- boost strip
 

@@ -8,6 +8,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/content/ui/RewardLook.h"
 #include "game/content/ui/UiArt.h"
 #include "game/content/ui/UiBuild.h"
 #include "game/scene/CarRenderCamera.h"
@@ -20,13 +21,9 @@
 using engine::GameObject;
 using engine::TextAnchor;
 using namespace uibuild;
+using namespace rewardlook;
 
 namespace {
-constexpr glm::vec4 White{1, 1, 1, 1};
-constexpr glm::vec2 Center{0.5f, 0.5f};
-constexpr glm::vec2 Top{0.5f, 1.0f};
-constexpr glm::vec2 Bottom{0.5f, 0.0f};
-constexpr glm::vec4 Dim{0.02f, 0.05f, 0.12f, 0.66f};
 constexpr glm::vec4 RayGold{1.0f, 0.86f, 0.4f, 0.9f};
 constexpr int DayCount = 7;
 
