@@ -18,11 +18,18 @@ public:
         width_ = w;
         height_ = h;
     }
+    static constexpr int DefaultWidth = 540;
+    static constexpr int DefaultHeight = 960;
+    static constexpr float DefaultDpi = 160.0f;
+    static void reset() {
+        setSize(DefaultWidth, DefaultHeight);
+        dpi_ = DefaultDpi;
+    }
 
 private:
-    static inline int width_ = 540;
-    static inline int height_ = 960;
-    static inline float dpi_ = 160.0f;
+    static inline int width_ = DefaultWidth;
+    static inline int height_ = DefaultHeight;
+    static inline float dpi_ = DefaultDpi;
 };
 
 }  // namespace engine

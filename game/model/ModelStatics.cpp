@@ -1,11 +1,5 @@
 #include "game/model/ModelStatics.h"
 
-#include "engine/core/Application.h"
-#include "engine/input/Input.h"
-#include "engine/random/Random.h"
-#include "engine/sdk/Ads.h"
-#include "engine/sdk/Haptics.h"
-#include "engine/sdk/RatingPrompt.h"
 #include "game/framework/GameEntryBase.h"
 #include "game/framework/GoManager.h"
 #include "game/framework/PellKit.h"
@@ -26,12 +20,6 @@
 #include "game/services/SFXManager.h"
 
 void ResetModelStatics() {
-    engine::Application::reset();
-    engine::Input::reset();
-    engine::Ads::reset();
-    engine::Haptics::reset();
-    engine::RatingPrompt::reset();
-    engine::Random::seedAll(1);
     GameEntryBase::ResetStatics();
     GoManager::ResetStatics();
     PellKit::ResetStatics();

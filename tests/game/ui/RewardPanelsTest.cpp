@@ -297,4 +297,3 @@ TEST_F(RewardPanelsTest, TheRatingDialogRecordsThePlayersAnswer) {
     frame();
     EXPECT_FALSE(dialog.dialog->activeInHierarchy());
 }
-
