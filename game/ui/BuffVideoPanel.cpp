@@ -61,13 +61,19 @@ void BuffVideoPanel::awake() {
 }
 
 void BuffVideoPanel::FitScreen() {
-    auto* rect = grid ? grid->getComponent<engine::RectTransform>() : nullptr;
-    if (!rect) return;
     const float ratio = PellKit::Ratio();
+    if (auto* rect = grid ? grid->getComponent<engine::RectTransform>() : nullptr) {
+        if (ratio < WideRatio)
+            rect->setAnchoredPosition({256.0f, -177.0f});
+        else if (ratio > TallRatio)
+            rect->setAnchoredPosition(rect->anchoredPosition() - glm::vec2(0.0f, 50.0f));
+    }
+    // The short interface of a tablet keeps the offer just above the bottom bar, clear of the
+    // gift under the indicators.
     if (ratio < WideRatio)
-        rect->setAnchoredPosition({256.0f, -177.0f});
-    else if (ratio > TallRatio)
-        rect->setAnchoredPosition(rect->anchoredPosition() - glm::vec2(0.0f, 50.0f));
+        for (engine::UiButton* b : buttons)
+            if (auto* rect = b ? b->gameObject().getComponent<engine::RectTransform>() : nullptr)
+                rect->setAnchoredPosition(rect->anchoredPosition() - glm::vec2(0.0f, 80.0f));
 }
 
 void BuffVideoPanel::Adapt() {

@@ -13,6 +13,7 @@
 #include "game/content/ui/RewardLook.h"
 #include "game/content/ui/UiArt.h"
 #include "game/content/ui/UiBuild.h"
+#include "game/framework/PellKit.h"
 #include "game/ui/BuffVideoPanel.h"
 #include "game/ui/RandomRewardUI.h"
 #include "game/ui/UiTweens.h"
@@ -152,7 +153,9 @@ MainScreenRewards BuildMainScreenRewards(GameObject& ui) {
     made.xpEffect = buildBoostBadge(*top, "XpEffect", {0.6f, 0.0f}, {0, -22}, "button_blue");
 
     // Under the top bar's right end, so it follows the bar on tall screens.
-    GameObject* gift = node(*top, "GiftBtn", {1.0f, 0.0f}, {96, 96}, {-62, -66});
+    // On a tablet the running-boost chips take that place: the gift goes under them.
+    const float giftDrop = PellKit::Ratio() < BuffVideoPanel::WideRatio ? 190.0f : 66.0f;
+    GameObject* gift = node(*top, "GiftBtn", {1.0f, 0.0f}, {96, 96}, {-62, -giftDrop});
     made.giftButton = button(*gift, "round_button");
     GameObject* icon = node(*gift, "Icon", Center, {78, 78}, {0, 2});
     image(*icon, "gift", White, false);
