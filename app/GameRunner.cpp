@@ -8,6 +8,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "app/BalanceTimeline.h"
+
 #include "engine/clock/Clock.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -32,7 +34,9 @@
 #include "engine/ui/UiRenderer.h"
 #include "game/content/Bot.h"
 #include "game/content/GameScene.h"
+#include "game/content/dev/TestScenes.h"
 #include "game/framework/BuildSettings.h"
+#include "game/framework/DeveloperMode.h"
 #include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
@@ -89,7 +93,8 @@ bool GameRunner::SetUp() {
         engine::Device::setLanguageOverride(engine::Device::parseLanguage(options_.lang));
     if (options_.headless || !options_.screenshot.empty()) {
         // Headless runs play through days in seconds: the clock moves with game time.
-        engine::Clock::setManual(engine::Clock::systemNow());
+        engine::Clock::setManual(options_.start.empty() ? engine::Clock::systemNow()
+                                                        : *engine::DateTime::parse(options_.start));
         engine::Screen::setSize(options_.width, options_.height);
     }
     // A screenshot needs no display: without one, the window is drawn off screen.
@@ -100,10 +105,11 @@ bool GameRunner::SetUp() {
     engine::Settings::install(store_.get());
     engine::Analytics::install(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
 
+    DeveloperMode::set(options_.dev);
     scene_ = std::make_unique<engine::Scene>();
-    BuildGameScene(*scene_);
+    BuildNamedScene(*scene_, options_.scene);
     if (options_.bot) scene_->createObject("[Bot]")->addComponent<Bot>();
-    return true;
+    return AttachBalanceTools(*scene_, options_);
 }
 
 void GameRunner::ConfigureAdverts(unsigned long long seed) const {
@@ -134,6 +140,7 @@ bool GameRunner::KnowsPanelAsked() const {
 void GameRunner::Frame(double dt) {
     engine::Clock::advance(dt);
     scene_->frame(static_cast<float>(dt));
+    if (developerKeys_) developerKeys_->AfterUpdate(*scene_);
     // The panel asked for opens once the scene has run its first frame, as a player's tap would.
     if (frames_ == 0 && !options_.panel.empty()) UIManager::OpenPanelNamed(options_.panel);
     store_->endFrame();
@@ -179,6 +186,7 @@ void GameRunner::Draw() {
 
 int GameRunner::RunWindow() {
     if (!OpenWindow()) return 1;
+    if (options_.dev) developerKeys_ = std::make_unique<DeveloperKeys>(engine::Paths::dataDir());
     auto last = std::chrono::steady_clock::now();
     while (window_->pollEvents()) {
         const auto now = std::chrono::steady_clock::now();
@@ -186,8 +194,10 @@ int GameRunner::RunWindow() {
         last = now;
         if (options_.fixedDt) dt = *options_.fixedDt;
         dt = std::clamp(dt, 0.0, 0.1);
+        if (developerKeys_ && developerKeys_->recording()) dt = DeveloperKeys::RecordingFrameSeconds;
         Frame(dt);
         Draw();
+        if (developerKeys_) developerKeys_->AfterDraw(*renderer_);
         window_->swap();
         if (options_.seconds && simSeconds_ >= *options_.seconds) break;
         // Without vertical sync the target frame rate keeps the loop from spinning.

@@ -11,6 +11,7 @@
 #include "game/content/PortraitContent.h"
 #include "game/content/StationContent.h"
 #include "game/content/StationLayout.h"
+#include "game/content/dev/DeveloperTools.h"
 #include "game/content/ui/InterfaceContent.h"
 #include "game/content/ui/RewardContent.h"
 #include "game/framework/GoManager.h"
@@ -66,6 +67,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
     buildLight(*game);
     BuildInterface(*game);
     BuildRewardInterface(*game, cars);
+    BuildDeveloperTools(*game);
     CarRenderCamera* portraits = BuildPortraitStudio(*game, cars);
     game->find("[Controllers]")
         ->createChild("CameraRenderCarController")

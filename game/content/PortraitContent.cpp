@@ -1,5 +1,7 @@
 #include "game/content/PortraitContent.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -28,7 +30,12 @@ CarRenderCamera* buildStudio(GameObject& game, const std::string& name, const gl
         ordered.push_back(model);
     }
 
-    GameObject* rig = studio->createChild("PortraitCamera");
+    return BuildPortraitCamera(*studio, ordered);
+}
+}  // namespace
+
+CarRenderCamera* BuildPortraitCamera(GameObject& studio, std::vector<GameObject*> models) {
+    GameObject* rig = studio.createChild("PortraitCamera");
     rig->transform().setLocalEulerAngles({30.0f, 40.0f, 0.0f});
     rig->transform().setLocalPosition(rig->transform().localRotation() * glm::vec3(0.0f, 2.0f, -60.0f));
     auto* camera = rig->addComponent<engine::Camera>();
@@ -39,10 +46,9 @@ CarRenderCamera* buildStudio(GameObject& game, const std::string& name, const gl
     camera->depth = -10;
     auto* portraits = rig->addComponent<CarRenderCamera>();
     portraits->_camera = camera;
-    portraits->objects = ordered;
+    portraits->objects = std::move(models);
     return portraits;
 }
-}  // namespace
 
 CarRenderCamera* BuildPortraitStudio(GameObject& game, const CarTemplates& cars) {
     // Car ids follow the station's joined list: level, item, coin, then research cars.

@@ -110,6 +110,7 @@ void BuffVideoPanel::ScaleButton(BuffState kind, float scale, float seconds) {
 // ---------------------------------------------------------------- the rotation
 
 void BuffVideoPanel::ShowStandalone() {
+    Show();
     standalone_ = true;
 }
 

@@ -28,6 +28,8 @@ public:
     void Adapt() override;
     // Offers the next boost as soon as a video is ready, whatever the rotation's countdown says.
     void ShowStandalone() override;
+    // Runs all the time (its offers come and go by themselves): closing it hides nothing.
+    void LHide() override {}
 
     void ShowBtn();
     void HideBtn();

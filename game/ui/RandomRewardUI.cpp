@@ -31,6 +31,7 @@ bool RandomRewardUI::Visible() const {
 }
 
 void RandomRewardUI::ShowStandalone() {
+    Show();
     standalone_ = true;
 }
 

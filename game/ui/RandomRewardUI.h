@@ -20,6 +20,8 @@ public:
     void update() override;
     // Sends the bubble as soon as a video is ready.
     void ShowStandalone() override;
+    // Runs all the time (the bubble comes and goes by itself): closing it hides nothing.
+    void LHide() override {}
 
     void CheckVideo();
     void OnBubbleClick();

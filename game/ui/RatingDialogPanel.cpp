@@ -46,6 +46,7 @@ void RatingDialogPanel::Adapt() {
 }
 
 void RatingDialogPanel::ShowStandalone() {
+    Show();
     engine::RatingPrompt::show();
 }
 

@@ -22,6 +22,8 @@ public:
     void Adapt() override;
     // Asks the rating prompt for its dialog.
     void ShowStandalone() override;
+    // Follows the rating prompt: closing it hides nothing, the answer closes the dialog.
+    void LHide() override {}
 
     void OnStarClick(int stars);
     void OnSubmitClick();

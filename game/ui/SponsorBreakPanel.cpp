@@ -38,6 +38,7 @@ void SponsorBreakPanel::Adapt() {
 }
 
 void SponsorBreakPanel::ShowStandalone() {
+    Show();
     previewPending_ = true;
 }
 

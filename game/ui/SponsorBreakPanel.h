@@ -19,6 +19,8 @@ public:
     void Adapt() override;
     // Plays a rewarded video of no reward as soon as one is ready, to look at the break.
     void ShowStandalone() override;
+    // Follows the advert service: closing it hides nothing, the advert ends its break.
+    void LHide() override {}
 
     void OnCloseBtnClick();
     void OnCardClick();
