@@ -68,12 +68,12 @@ void BuffVideoPanel::FitScreen() {
         else if (ratio > TallRatio)
             rect->setAnchoredPosition(rect->anchoredPosition() - glm::vec2(0.0f, 50.0f));
     }
-    // The short interface of a tablet keeps the offer just above the bottom bar, clear of the
-    // gift under the indicators.
+    // The short interface of a tablet has no room under the right-hand buttons: the offer stands
+    // beside them, just above the bottom bar.
     if (ratio < WideRatio)
         for (engine::UiButton* b : buttons)
             if (auto* rect = b ? b->gameObject().getComponent<engine::RectTransform>() : nullptr)
-                rect->setAnchoredPosition(rect->anchoredPosition() - glm::vec2(0.0f, 80.0f));
+                rect->setAnchoredPosition({-230.0f, 540.0f});
 }
 
 void BuffVideoPanel::Adapt() {

@@ -100,7 +100,7 @@ void connectGift() {
     giftListener = GiftManager::OnGiftBtnClickEvent.add([] {
         CoinManager::AddCoin(GameController::LevelUPEarning());
         const GameingPanel* main = UIManager::FindPanel<GameingPanel>();
-        engine::GameObject* gift = main ? main->gameObject().find("Top/GiftBtn") : nullptr;
+        engine::GameObject* gift = main ? main->gameObject().find("Side/GiftBtn") : nullptr;
         // The attention wiggle stopped where it was: the box stands up again.
         if (engine::GameObject* icon = gift ? gift->find("Icon") : nullptr)
             icon->transform().setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

@@ -15,6 +15,7 @@
 #include "game/content/ui/UiBuild.h"
 #include "game/framework/PellKit.h"
 #include "game/ui/BuffVideoPanel.h"
+#include "game/ui/GameingPanel.h"
 #include "game/ui/RandomRewardUI.h"
 #include "game/ui/UiTweens.h"
 
@@ -84,8 +85,9 @@ void buildStrip(GameObject& ui) {
     GameObject* panel = fill(ui, "BuffVideoPanel");
     auto* strip = panel->addComponent<BuffVideoPanel>();
     for (int kind = 0; kind < BuffVideoPanel::BoostCount; ++kind) buildBoostButton(*panel, *strip, kind);
-    // Under the top bar at the right, one chip under the other.
-    GameObject* grid = node(*panel, "Grid", {0.5f, 1.0f}, {140, 220}, {300, -318});
+    // Under the coins, one chip under the other (placed by their top edge).
+    GameObject* grid = node(*panel, "Grid", {0.0f, 1.0f}, {140, 220}, {256, -160});
+    rect(*grid).setPivot({0.5f, 1.0f});
     strip->earningTimer =
         buildIndicator(*grid, "EarningTimer", "boost_earning", -30, strip->earningTimerText);
     strip->expTimer = buildIndicator(*grid, "ExpTimer", "boost_exp", -100, strip->expTimerText);
@@ -152,10 +154,11 @@ MainScreenRewards BuildMainScreenRewards(GameObject& ui) {
             buildBoostBadge(*coins, "EarningEffect", {1.0f, 0.0f}, {-46, -26}, "button_green");
     made.xpEffect = buildBoostBadge(*top, "XpEffect", {0.6f, 0.0f}, {0, -22}, "button_blue");
 
-    // Under the top bar's right end, so it follows the bar on tall screens.
-    // On a tablet the running-boost chips take that place: the gift goes under them.
-    const float giftDrop = PellKit::Ratio() < BuffVideoPanel::WideRatio ? 190.0f : 66.0f;
-    GameObject* gift = node(*top, "GiftBtn", {1.0f, 0.0f}, {96, 96}, {-62, -giftDrop});
+    // In the left-hand column under the building button; it moves down with it on tall phones.
+    GameObject* side = ui.find("GameingPanel/Side");
+    if (!side) return made;
+    const float tall = PellKit::Ratio() > GameingPanel::TallRatio ? 70.0f : 0.0f;
+    GameObject* gift = node(*side, "GiftBtn", {0.0f, 1.0f}, {96, 96}, {60, -420 - tall});
     made.giftButton = button(*gift, "round_button");
     GameObject* icon = node(*gift, "Icon", Center, {78, 78}, {0, 2});
     image(*icon, "gift", White, false);

@@ -51,15 +51,6 @@ void calendarGlyph(Painter& p, float s) {
     p.fillPolygon(uiart::StarPoints({s * 0.5f, s * 0.62f}, s * 0.17f, s * 0.075f), kWhite);
 }
 
-void sparkleGlyph(Painter& p, float s) {
-    const glm::vec2 c(s * 0.5f);
-    std::vector<glm::vec2> pts;
-    for (int i = 0; i < 8; ++i)
-        pts.push_back(
-            polar(c, i % 2 ? s * 0.12f : s * 0.48f, static_cast<float>(i) * kPi / 4.0f - kPi / 2.0f));
-    p.fillPolygon(pts, kWhite);
-}
-
 Image glyph(void (*draw)(Painter&, float), int size) {
     Image img(size, size);
     Painter p(img);
@@ -118,14 +109,6 @@ Image rays() {
         p.strokeCircle(c, 127.0f - static_cast<float>(r) * 6.0f, 6.0f,
                        Hex(0xffffff, 0.35f - 0.04f * static_cast<float>(r)));
     p.blend = engine::BlendMode::Over;
-    return img;
-}
-
-Image glow() {
-    Image img(128, 128);
-    Painter p(img);
-    for (int i = 0; i < 16; ++i)
-        p.fillCircle(glm::vec2(64.0f), 63.0f - static_cast<float>(i) * 3.8f, Hex(0xffffff, 0.06f));
     return img;
 }
 
@@ -304,10 +287,8 @@ void AddRewardArt(engine::SpriteAtlas& atlas) {
     add(atlas, "icon_video", glyph(videoGlyph, 72));
     add(atlas, "icon_close", glyph(closeGlyph, 72));
     add(atlas, "icon_calendar", glyph(calendarGlyph, 72));
-    add(atlas, "sparkle", glyph(sparkleGlyph, 48));
     add(atlas, "coin_pile", coinPile());
     add(atlas, "rays", rays());
-    add(atlas, "glow", glow());
     atlas.add("ribbon", ribbon(), engine::SpriteBorder{40.0f, 20.0f, 40.0f, 20.0f});
     add(atlas, "select_frame", selectFrame(), 26.0f);
     add(atlas, "check", check());

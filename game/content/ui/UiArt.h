@@ -2,6 +2,7 @@
 // The interface's sprites, drawn at start into one atlas: cards, buttons, the coin, the padlock,
 // the icons of every upgrade row and button, the four country flags.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace engine {
 class Image;
 class SpriteAtlas;
 struct Sprite;
+struct SpriteBorder;
 }  // namespace engine
 
 namespace uiart {
@@ -20,6 +22,8 @@ void Build();
 // The sprite of that name; an unknown name is an error at the caller.
 std::shared_ptr<const engine::Sprite> Get(std::string_view name);
 void Reset();
+// Adds a sprite while the atlas is drawn (the art files of the panels draw theirs through it).
+void AddSprite(const std::string& name, const engine::Image& image, const engine::SpriteBorder& border);
 
 // Helpers the art files share: a colour from 0xrrggbb, the points of a five-pointed star.
 glm::vec4 Hex(int rgb, float alpha = 1.0f);

@@ -143,7 +143,7 @@ TEST_F(BoostOffersTest, TheGiftButtonShowsTheCountdownAndClaimsAReadyGift) {
     ASSERT_EQ(gift->timerTxts.size(), 1u);
     EXPECT_EQ(gift->timerTxts[0]->text(), "READY!") << "the first gift is ready at once";
     EXPECT_TRUE(gift->giftAnimation->isPlaying()) << "and calls for attention";
-    engine::GameObject* button = main().gameObject().find("Top/GiftBtn");
+    engine::GameObject* button = main().gameObject().find("Side/GiftBtn");
     press(button->getComponent<engine::UiButton>());
     EXPECT_EQ(CoinManager::coin(), BigInteger(600)) << "the gift holds a level-up earning";
     EXPECT_FALSE(gift->giftAnimation->isPlaying());
@@ -163,6 +163,6 @@ TEST_F(BoostOffersTest, TheGiftButtonShowsTheCountdownAndClaimsAReadyGift) {
     const std::string left = gift->timerTxts[0]->text();
     EXPECT_EQ(left.size(), 5u) << "minutes and seconds: " << left;
     EXPECT_EQ(left.substr(0, 4), "29:5") << left;
-    press(main().gameObject().find("Top/GiftBtn")->getComponent<engine::UiButton>());
+    press(main().gameObject().find("Side/GiftBtn")->getComponent<engine::UiButton>());
     EXPECT_EQ(CoinManager::coin(), BigInteger(600)) << "a gift not ready gives nothing";
 }
