@@ -16,9 +16,29 @@ std::optional<CommandLine> parse(std::initializer_list<const char*> args, std::s
 
 TEST(CommandLine, ReadsTheRunFlags) {
     std::string error;
-    const auto cl = parse({"--headless", "--seconds", "7200", "--seed", "1", "--data-dir", "/tmp/x",
-                           "--fixed-dt", "0.02", "--report", "--bot", "--lang", "ja", "--size", "1080x2340",
-                           "--panel", "GameingPanel", "--ads", "flaky"},
+    const auto cl = parse({"--headless",
+                           "--seconds",
+                           "7200",
+                           "--seed",
+                           "1",
+                           "--data-dir",
+                           "/tmp/x",
+                           "--fixed-dt",
+                           "0.02",
+                           "--report",
+                           "--bot",
+                           "--lang",
+                           "ja",
+                           "--size",
+                           "1080x2340",
+                           "--start",
+                           "2026-12-23T09:00",
+                           "--quality",
+                           "low",
+                           "--panel",
+                           "GameingPanel",
+                           "--ads",
+                           "flaky"},
                           error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -30,6 +50,8 @@ TEST(CommandLine, ReadsTheRunFlags) {
     EXPECT_EQ(cl->lang, "ja");
     EXPECT_EQ(cl->width, 1080);
     EXPECT_EQ(cl->height, 2340);
+    EXPECT_EQ(cl->start, "2026-12-23T09:00");
+    EXPECT_EQ(cl->quality, "low");
     EXPECT_EQ(cl->panel, "GameingPanel");
     EXPECT_EQ(cl->ads, "flaky");
 }
@@ -50,6 +72,9 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
                                                        {"--screenshot", "a.png"},
                                                        {"--at", "3"},
                                                        {"--headless", "--screenshot", "a.png", "--at", "1"},
+                                                       {"--headless", "--start", "tomorrow"},
+                                                       {"--start", "2026-12-23"},
+                                                       {"--quality", "ultra"},
                                                        {"save"},
                                                        {"save", "import"},
                                                        {"save", "export", "--bot"},
