@@ -13,6 +13,7 @@
 #include "game/content/StationLayout.h"
 #include "game/content/dev/DeveloperTools.h"
 #include "game/content/ui/InterfaceContent.h"
+#include "game/content/ui/RewardContent.h"
 #include "game/framework/GoManager.h"
 #include "game/model/GameTimer.h"
 #include "game/model/GiftManager.h"
@@ -67,6 +68,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
     // The collection's panels show the studio's models: the studio comes first.
     CarRenderCamera* portraits = BuildPortraitStudio(*game, cars);
     BuildInterface(*game);
+    BuildRewardInterface(*game, cars);
     BuildDeveloperTools(*game);
     game->find("[Controllers]")
         ->createChild("CameraRenderCarController")

@@ -70,12 +70,12 @@ struct GameHooks {
     // A car of the collection or of the daily sign-in was just collected: its reveal;
     // UnLockVehiclePanel (ConnectCollection).
     Hook<void(const std::shared_ptr<CarClass>&)> showUnlockedCar;
-    // Not filled yet: DailyPanel.
+    // DailyPanel, with the sign-in's days (ConnectRewards).
     Hook<void()> showDailyPanel;
-    // Not filled yet: OffLinePanel, with the earnings of the time away.
+    // OffLinePanel, with the earnings of the time away (ConnectRewards).
     Hook<void(const BigInteger& amount)> showOfflinePanel;
-    // Not filled yet: BuffVideoPanel's HideEarningTimer, HideExpTimer, HideSpeedTimer (0 earning,
-    // 1 exp, 2 speed).
+    // BuffVideoPanel's HideEarningTimer, HideExpTimer, HideSpeedTimer (0 earning, 1 exp, 2 speed;
+    // ConnectRewards).
     Hook<void(int buff)> hideBuffTimer;
 
     // ---------------------------------------------------------------- scene -> interface
@@ -89,8 +89,7 @@ struct GameHooks {
     Hook<void(engine::GameObject*)> showTutorialFinger;
     Hook<void()> hideTutorialFinger;
     Hook<void()> moveTutorialPanelBehind;
-    // Not filled yet: BuffVideoPanel remembers the car whose offer was tapped. The car may be
-    // destroyed while the panel shows; keep it as an engine::Ref.
+    // BuffVideoPanel remembers the car whose offer was tapped, as an engine::Ref (ConnectRewards).
     Hook<void(CarBehaviour*)> rememberBuffCar;
     // A parking area's tap target (the casino's too): ParkUpgradePanel.Show(objectsid)
     // (ConnectInterface).
@@ -102,8 +101,8 @@ struct GameHooks {
     Hook<void()> hideUnlockTip;
     Hook<void(const glm::vec3& worldPosition)> showUnlockTip;
     Hook<void()> switchBottomToGas;  // BottomUpgradeUI.OnGasSwitch (ConnectInterface)
-    // True while DailyPanel, OffLinePanel or CarManagerPanel shows (parking taps wait for them);
-    // the panel registry (ConnectCollection).
+    // True while DailyPanel, OffLinePanel or CarManagerPanel shows: parking taps wait for them
+    // (ConnectRewards).
     Hook<bool()> blockingPanelShowing;
 
     // ---------------------------------------------------------------- main screen -> panels
@@ -115,8 +114,10 @@ struct GameHooks {
     Hook<void()> hideUpgradeHint;
     Hook<void()> hideTutorialPanel;
     Hook<void()> bringTutorialToFront;
-    // Not filled yet: LevelUPRewardPanel, with the earning on offer. Until it is, the main screen
-    // pays the earning and levels up as that panel's close button does.
+    // Not filled yet: TutorialPanel.DoubleHide, the events of the claim step's end (the level-up
+    // panel's free triple reward was taken).
+    Hook<void()> hideClaimHint;
+    // LevelUPRewardPanel, with the earning on offer (ConnectRewards).
     Hook<void(const BigInteger& earning)> showLevelUpReward;
 
     // The hooks of a scene, made with its first use.

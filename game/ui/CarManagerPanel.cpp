@@ -11,7 +11,6 @@
 #include "game/framework/StringClass.h"
 #include "game/model/GameController.h"
 #include "game/model/StationClass.h"
-#include "game/services/AdsController.h"
 #include "game/services/HapticController.h"
 #include "game/services/SFXManager.h"
 #include "game/ui/CarManaerCarUI.h"
@@ -74,20 +73,16 @@ void CarManagerPanel::LShow() {
         engine::Tweens::scaleTo(carrectRect->transform(), glm::vec3(1.0f), 0.4f)
             .setEase(engine::Ease::OutBack);
     }
-    // A research video can pay out only while its card is on screen; the rest of the game offers
-    // no video for it.
-    AdsController::rewards[VideoType::ResearchCar] = CarManaerCarUI::GrantResearchVideo;
+    if (backbtnBtn) {
+        backbtnBtn->transform().setLocalScale(glm::vec3(0.0f));
+        engine::Tweens::scaleTo(backbtnBtn->transform(), glm::vec3(1.0f), 0.3f).setDelay(0.25f);
+    }
     UpdateInfo();
 }
 
 void CarManagerPanel::LHide() {
     UIPanel::LHide();
-    AdsController::rewards.erase(VideoType::ResearchCar);
     ModalMarkerOff();
-}
-
-void CarManagerPanel::onDestroy() {
-    if (ShowIng()) AdsController::rewards.erase(VideoType::ResearchCar);
 }
 
 void CarManagerPanel::UpdateInfo() {

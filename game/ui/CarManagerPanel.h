@@ -28,7 +28,6 @@ public:
     void awake() override;
     void LShow() override;
     void LHide() override;
-    void onDestroy() override;
     void Adapt() override;
 
     // Puts every page's cards back in their built order and fills card i with car i of the

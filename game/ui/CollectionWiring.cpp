@@ -2,6 +2,8 @@
 
 #include "game/model/CarClass.h"
 #include "game/model/GameHooks.h"
+#include "game/services/AdsController.h"
+#include "game/ui/CarManaerCarUI.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UnLockTipPanel.h"
 #include "game/ui/UnLockVehiclePanel.h"
@@ -16,17 +18,12 @@ void ConnectCollection(GameHooks& hooks, const void* owner) {
     hooks.hideUnlockTip.fill(owner, [] {
         if (auto* tip = UIManager::FindPanel<UnLockTipPanel>()) tip->Hide();
     });
-    hooks.blockingPanelShowing.fill(owner, [] {
-        for (const char* name : {"DailyPanel", "OffLinePanel", "CarManagerPanel"})
-            if (const UIPanel* panel = UIManager::FindPanelNamed(name); panel && panel->ShowIng())
-                return true;
-        return false;
-    });
+    AdsController::rewards[VideoType::ResearchCar] = CarManaerCarUI::GrantResearchVideo;
 }
 
 void DisconnectCollection(GameHooks& hooks, const void* owner) {
     hooks.showUnlockedCar.clear(owner);
     hooks.showUnlockTip.clear(owner);
     hooks.hideUnlockTip.clear(owner);
-    hooks.blockingPanelShowing.clear(owner);
+    AdsController::rewards.erase(VideoType::ResearchCar);
 }

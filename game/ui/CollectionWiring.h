@@ -1,7 +1,7 @@
 #pragma once
-// Connects the hooks of the car collection (the reveal of a collected car, the unlock tip, the
-// panels that hold parking taps back) and the research video's reward to the panels, and undoes
-// that. The panel registry calls both (see UiWiring).
+// Connects the hooks of the car collection (the reveal of a collected car, the unlock tip) and the
+// research video's reward to the panels, and undoes that. The panel registry calls both (see
+// UiWiring).
 struct GameHooks;
 
 void ConnectCollection(GameHooks& hooks, const void* owner);

@@ -86,12 +86,12 @@ void UIPanel::PlayModalPopIn(engine::GameObject* card, engine::GameObject* close
     ModalMarkerOn();
 }
 
-void UIPanel::ModalMarkerOn() {
-    if (CameraController::_instance && CameraController::_instance->mask)
-        CameraController::_instance->mask->setActive(true);
-}
-
 void UIPanel::ModalMarkerOff() {
     if (CameraController::_instance && CameraController::_instance->mask)
         CameraController::_instance->mask->setActive(false);
+}
+
+void UIPanel::ModalMarkerOn() {
+    if (CameraController::_instance && CameraController::_instance->mask)
+        CameraController::_instance->mask->setActive(true);
 }

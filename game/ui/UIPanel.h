@@ -48,9 +48,10 @@ protected:
     // The modal pop-in of the modal panels: sound, the card squeezed to zero width springs open
     // (0.4 s, out-back), then the close button grows (0.3 s), and the modal marker goes on.
     void PlayModalPopIn(engine::GameObject* card, engine::GameObject* closeButton, int sound);
-    // The modal marker goes on while a modal panel is open, and off when it closes.
-    static void ModalMarkerOn();
+    // Closing a modal panel: the marker goes off.
     static void ModalMarkerOff();
+    // A modal panel that opens without the pop-in switches the marker on itself.
+    static void ModalMarkerOn();
 
 private:
     template <typename Fn>

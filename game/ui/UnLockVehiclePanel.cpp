@@ -15,6 +15,7 @@
 #include "game/services/SFXManager.h"
 #include "game/ui/CarManaerCarUI.h"
 #include "game/ui/CarManagerPanel.h"
+#include "game/ui/DailyPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UiTweens.h"
 
@@ -130,8 +131,10 @@ void UnLockVehiclePanel::ShowCar(const CarClass& car) {
     const GameObject* model = nullptr;
     float scale = CollectionScale;
     if (car.state == CarManagerState::Daily) {
-        if (car.id >= 0 && car.id < static_cast<int>(dailyCarModels.size()))
-            model = dailyCarModels[static_cast<std::size_t>(car.id)];
+        scale = DailyScale;
+        if (auto* daily = UIManager::FindPanel<DailyPanel>();
+            daily && car.id >= 0 && car.id < static_cast<int>(daily->carModels.size()))
+            model = daily->carModels[static_cast<std::size_t>(car.id)];
     } else if (auto* collection = UIManager::FindPanel<CarManagerPanel>()) {
         model = collection->CarModel(car);
     }

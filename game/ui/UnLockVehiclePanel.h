@@ -48,10 +48,8 @@ public:
     engine::UiText* titleText = nullptr;
     engine::UiText* bonusText = nullptr;
 
-    // Set when the panel is built: the studio that draws 3D models for the car anchor's picture,
-    // and the daily cars' models.
+    // Set when the panel is built: the studio that draws 3D models for the car anchor's picture.
     ModelStage* stage = nullptr;
-    std::vector<engine::GameObject*> dailyCarModels;
 
     static constexpr float FadeSeconds = 0.3f;
     static constexpr float RevealDelay = 1.0f;

@@ -13,7 +13,6 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/content/PortraitContent.h"
 #include "game/content/ui/CollectionArt.h"
 #include "game/content/ui/UiArt.h"
 #include "game/content/ui/UiBuild.h"
@@ -313,13 +312,6 @@ void buildRevealPanel(GameObject& ui, GameObject& game) {
     text(*fill(*claim, "Text", {16, 14}, {16, 22}), "", 44, White);
 
     panel->stage = buildStage(game);
-    for (int k = 0; k < 3; ++k)
-        if (GameObject* body = game.find("[Templates]/Cars/DailyCar" + std::to_string(k) + "/Render")) {
-            GameObject* model = game.scene().instantiate(*body, &panel->stage->gameObject());
-            PrepareShowroomModel(*model);
-            model->setActive(false);
-            panel->dailyCarModels.push_back(model);
-        }
     root->setActive(false);
 }
 

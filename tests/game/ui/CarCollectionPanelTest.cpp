@@ -25,6 +25,7 @@
 #include "game/ui/CarManaerCarUI.h"
 #include "game/ui/CarManagerPanel.h"
 #include "game/ui/CarManagerRect.h"
+#include "game/ui/DailyPanel.h"
 #include "game/ui/GameingPanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UnLockTipPanel.h"
@@ -220,8 +221,11 @@ TEST_F(CarCollectionPanelTest, AResearchCardReadsResearchThenResearchingThenClai
 
 TEST_F(CarCollectionPanelTest, AWatchedVideoTakesTwoHoursOffTheResearch) {
     start();
-    engine::Ads::setAvailability(engine::Ads::Availability::Always);
-    engine::Ads::setDuration(0.2);  // within the second the clock shows
+    engine::AdServiceSettings ads = engine::Ads::settings();
+    ads.fill = engine::AdFill::Always;
+    ads.videoSeconds = 0.2;  // within the second the clock shows
+    engine::Ads::configure(ads);
+    ASSERT_TRUE(runUntil([] { return AdDemoIOS::RewardReady(); }, 12.0));
     startResearch(FirstResearchCar, 1.0);
     open();
     swipeTo(3);
@@ -332,7 +336,7 @@ TEST_F(CarCollectionPanelTest, ResearchGoesOnWhileTheGameIsClosed) {
     EXPECT_EQ(card(FirstResearchCar).claimText->text(), StringClass::Get(50));
 }
 
-TEST_F(CarCollectionPanelTest, ADailySignInCarIsRevealedWithItsModelAtFullScale) {
+TEST_F(CarCollectionPanelTest, ADailySignInCarIsRevealedWithTheDailyPanelsModelAtFullScale) {
     start();
     engine::Settings::setInt("Day0", 1);
     auto* daily = GoManager::GetController<DailySignIn>();
@@ -342,9 +346,11 @@ TEST_F(CarCollectionPanelTest, ADailySignInCarIsRevealedWithItsModelAtFullScale)
     daily->SignIn();
     ASSERT_TRUE(reveal().ShowIng());
     runSeconds(1.8);
-    ModelStage& stage = *reveal().stage;
-    ASSERT_EQ(stage.anchor->childCount(), 1);
-    EXPECT_EQ(stage.anchor->children().front()->name(), reveal().dailyCarModels[0]->name());
+    const auto& placed = reveal().carposRect->gameObject().children();
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed.front()->name(), UIManager::GetPanel<DailyPanel>()->carModels[0]->name());
+    EXPECT_NEAR(placed.front()->transform().localScale().x, UnLockVehiclePanel::DailyScale, 0.01f);
+    EXPECT_EQ(reveal().stage->anchor->childCount(), 0) << "the daily model is the panel's own";
 }
 
 TEST_F(CarCollectionPanelTest, TheUnlockTipFollowsTheNewObjectAndGoesAfterTenSeconds) {
