@@ -7,12 +7,16 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/clock/Clock.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AndroidHapticsPlugin.h"
+#include "engine/platform/ControllerRumble.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/LogFile.h"
 #include "engine/platform/Paths.h"
@@ -76,10 +80,25 @@ bool GameRunner::SetUp() {
     engine::Analytics::install(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
 
     ResetGameStatics();
+    // Headless runs and screenshots play at their own pace: they stay silent and still.
+    if (!options_.headless && options_.screenshot.empty()) OpenDevices();
     scene_ = std::make_unique<engine::Scene>();
     BuildGameScene(*scene_);
     if (options_.bot) scene_->createObject("[Bot]")->addComponent<Bot>();
     return true;
+}
+
+void GameRunner::OpenDevices() {
+    std::string error;
+    if (auto sound = engine::SdlMixerBackend::create(&error))
+        engine::Audio::install(std::move(sound));
+    else
+        engine::Log::info("no sound device ({}); the game plays silently", error);
+#if defined(__ANDROID__)
+    engine::Haptics::install(engine::CreateAndroidHapticsPlugin());
+#else
+    engine::Haptics::install(engine::ControllerRumble::create());
+#endif
 }
 
 bool GameRunner::KnowsPanelAsked() const {
@@ -187,6 +206,8 @@ void GameRunner::ShutDown() {
     scene_.reset();
     renderer_.reset();
     window_.reset();
+    engine::Audio::reset();
+    engine::Haptics::install(nullptr);
     if (store_) store_->flush();
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
 }

@@ -25,6 +25,8 @@ public:
 
 private:
     bool SetUp();
+    // The sound card and the haptics device of the window's game; silence where there is none.
+    void OpenDevices();
     // False, with the list of panels on stderr, when --panel names no panel of the scene.
     bool KnowsPanelAsked() const;
     void RunHeadless();

@@ -1,5 +1,6 @@
 #include "game/content/GameScene.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerPicker.h"
 #include "engine/render/Camera.h"
@@ -8,6 +9,7 @@
 #include "game/content/CarTemplates.h"
 #include "game/content/ControllerContent.h"
 #include "game/content/GameEntry.h"
+#include "game/content/PersistentContent.h"
 #include "game/content/PortraitContent.h"
 #include "game/content/StationContent.h"
 #include "game/content/StationLayout.h"
@@ -34,6 +36,7 @@ GameObject* buildCamera(GameObject& game) {
     camera->orthographicSize = layout::OrthographicSize;
     camera->nearClip = 1.0f;
     camera->farClip = 2000.0f;
+    cam->addComponent<engine::AudioListener>();
     return cam;
 }
 
@@ -45,6 +48,7 @@ void buildLight(GameObject& game) {
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
+    RegisterPersistentObjects();
     scene.beginLoading();
     // The interface hears of a press before the world does.
     engine::UiInput::install(scene);

@@ -1,5 +1,7 @@
 #include "game/model/ModelStatics.h"
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/random/Random.h"
@@ -22,6 +24,8 @@
 #include "game/model/TutorialController.h"
 #include "game/services/AdDemoIOS.h"
 #include "game/services/AdsController.h"
+#include "game/services/AudioListenerManager.h"
+#include "game/services/BGMManager.h"
 #include "game/services/HapticController.h"
 #include "game/services/SFXManager.h"
 
@@ -30,6 +34,8 @@ void ResetModelStatics() {
     engine::Input::reset();
     engine::Ads::reset();
     engine::Haptics::reset();
+    engine::AudioListener::reset();
+    if (auto* silent = engine::Audio::silentBackend()) silent->clear();
     engine::RatingPrompt::reset();
     engine::Random::seedAll(1);
     GameEntryBase::ResetStatics();
@@ -37,6 +43,8 @@ void ResetModelStatics() {
     PellKit::ResetStatics();
     StringClass::ResetStatics();
     SFXManager::ResetStatics();
+    BGMManager::ResetStatics();
+    AudioListenerManager::ResetStatics();
     HapticController::ResetStatics();
     AdDemoIOS::ResetStatics();
     AdsController::ResetStatics();

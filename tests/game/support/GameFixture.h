@@ -22,6 +22,8 @@ protected:
     // Builds the scene and runs its first frame. A returning player (tutorial over) by default;
     // with quietSpawners no car comes until a test lets one.
     void startGame(bool returningPlayer = true, bool quietSpawners = false);
+    // The player quits and starts the game again on the same store.
+    void restart(bool returningPlayer = true, bool quietSpawners = false);
     void frame(float dt = 1.0f / 60);
     void runSeconds(double seconds, float dt = 1.0f / 60);
     // Runs frames until the condition holds; false when `seconds` of game time pass first.
@@ -35,6 +37,9 @@ protected:
     void press(glm::vec2 at);
     void release(glm::vec2 at);
     void tap(glm::vec2 at);
+    // The centre of an interface element on the screen, and a tap there.
+    static glm::vec2 centreOf(const engine::Component* element);
+    void pressOn(const engine::Component* element);
 
     std::unique_ptr<engine::KeyValueStore> store = std::make_unique<engine::KeyValueStore>();
     std::unique_ptr<engine::Scene> scene;
