@@ -5,6 +5,24 @@ namespace engine {
 void Input::beginFrame() {
     wentDown_ = wentUp_ = false;
     keysDown_.clear();
+    if (queued_.empty()) return;
+    const QueuedPointer next = queued_.front();
+    queued_.pop_front();
+    switch (next.action) {
+        case PointerAction::Press:
+            pointerPressed(next.position);
+            break;
+        case PointerAction::Move:
+            pointerMoved(next.position);
+            break;
+        case PointerAction::Release:
+            pointerReleased(next.position);
+            break;
+    }
+}
+
+void Input::queuePointer(PointerAction action, glm::vec2 position) {
+    queued_.push_back({action, position});
 }
 
 void Input::pointerMoved(glm::vec2 position) {
@@ -39,6 +57,7 @@ void Input::reset() {
     held_ = wentDown_ = wentUp_ = takenByInterface_ = false;
     keysDown_.clear();
     keysHeld_.clear();
+    queued_.clear();
 }
 
 }  // namespace engine

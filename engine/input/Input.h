@@ -3,6 +3,7 @@
 // off) and the keyboard. The platform feeds events between frames; headless runs and tests script
 // them the same way. Positions are screen pixels from the bottom-left (engine/core/Screen.h).
 #include <cstdint>
+#include <deque>
 #include <set>
 
 #include <glm/glm.hpp>
@@ -39,6 +40,12 @@ public:
     static void keyReleased(std::int32_t code);
     static void keyPressed(char c) { keyPressed(static_cast<std::int32_t>(c)); }
 
+    // Scripted gestures (the bot, demos): queued pointer events are applied by beginFrame, one a
+    // frame, so a press and its release reach the game on consecutive frames, as a finger's do.
+    enum class PointerAction { Press, Move, Release };
+    static void queuePointer(PointerAction action, glm::vec2 position);
+    static bool pointerQueueEmpty() { return queued_.empty(); }
+
     // Set when the interface took this frame's press, so the scene does not see it.
     static bool pressTakenByInterface() { return takenByInterface_; }
     static void setPressTakenByInterface(bool taken) { takenByInterface_ = taken; }
@@ -53,6 +60,11 @@ private:
     static inline bool takenByInterface_ = false;
     static inline std::set<std::int32_t> keysDown_;
     static inline std::set<std::int32_t> keysHeld_;
+    struct QueuedPointer {
+        PointerAction action;
+        glm::vec2 position;
+    };
+    static inline std::deque<QueuedPointer> queued_;
 };
 
 }  // namespace engine

@@ -1,54 +1,63 @@
 #include "game/content/Bot.h"
 
-#include <functional>
 #include <optional>
 
-#include "engine/time/Time.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiButton.h"
+#include "game/content/BotHand.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
 #include "game/model/GameFlow.h"
-#include "game/model/ModelCallbacks.h"
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/GameingPanel.h"
+#include "game/ui/ObjectsSwitchBtnUI.h"
 #include "game/ui/UIManager.h"
+
+namespace {
+BottomUpgradeUI* bottomBar() {
+    auto* panel = UIManager::FindPanel<GameingPanel>();
+    return panel ? panel->bottomui : nullptr;
+}
+}  // namespace
 
 void Bot::start() {
     // Until the tutorial's panels guide a new player, the bot plays as a returning player would.
     if (TutorialController::tutorialIndex() < 4) TutorialController::setTutorialIndex(10);
+    hand_ = std::make_unique<BotHand>(scene());
     invokeRepeating([this] { Think(); }, ThinkSeconds, ThinkSeconds);
 }
 
 void Bot::Think() {
-    if (GameController::stations.empty()) return;
-    LevelUpWhenFull();
+    if (GameController::stations.empty() || !BotHand::Idle()) return;
+    if (LevelUpWhenFull()) return;
     EnterNewStation();
     StationClass& station = GameController::currentStation();
-    OpenObjects(station);
+    if (OpenPumps(station)) return;
+    OpenCasino(station);
     ClaimCars(station);
-    boughtFor_ = -1;
-    for (int i = 0; i < 8 && BuyCheapestUpgrade(station); ++i) ++purchases;
-    if (boughtFor_ >= 0) LookAt(boughtFor_);
+    BuyCheapestUpgrade(station);
 }
 
-void Bot::LookAt(int objectsid) {
+bool Bot::LevelUpWhenFull() {
+    if (static_cast<float>(GameController::exp) < GameController::levelUpExp()) return false;
     auto* panel = UIManager::FindPanel<GameingPanel>();
-    BottomUpgradeUI* bar = panel ? panel->bottomui : nullptr;
-    if (!bar || bar->selectObIndex == objectsid) return;
-    const double now = engine::Time::time();
-    if (now - lastViewChange_ < ViewDwellSeconds) return;
-    lastViewChange_ = now;
-    if (objectsid == 0)
-        bar->OnWashSwitch();
-    else
-        bar->OnGasSwitch();
+    if (!panel || !hand_->Tap(panel->levelupbtnBtn)) return false;
+    ++levelUps;
+    return true;
 }
 
-void Bot::LevelUpWhenFull() {
-    if (static_cast<float>(GameController::exp) < GameController::levelUpExp()) return;
-    GameFlow::ClaimLevelUp();
-    ++levelUps;
+bool Bot::OpenPumps(StationClass& station) {
+    ObjectsClass& pumps = station.object(1);
+    BottomUpgradeUI* bar = bottomBar();
+    if (pumps.unlock || !pumps.canunlock() || !bar || !bar->objectSwitchBtns[1]) return false;
+    return hand_->Tap(bar->objectSwitchBtns[1]->btn);
+}
+
+void Bot::OpenCasino(StationClass& station) {
+    ObjectsClass& casino = station.object(2);
+    if (!casino.unlock && casino.canunlock()) GameFlow::OpenCasino();
 }
 
 void Bot::EnterNewStation() {
@@ -64,13 +73,6 @@ void Bot::EnterNewStation() {
     }
 }
 
-void Bot::OpenObjects(StationClass& station) {
-    ObjectsClass& pump = station.object(1);
-    if (!pump.unlock && pump.canunlock()) GameFlow::OpenPumps();
-    ObjectsClass& casino = station.object(2);
-    if (!casino.unlock && casino.canunlock()) GameFlow::OpenCasino();
-}
-
 void Bot::ClaimCars(StationClass& station) {
     for (const CarRef& car : station.carList) {
         if (!car || car->unlock) continue;
@@ -83,55 +85,68 @@ void Bot::ClaimCars(StationClass& station) {
     }
 }
 
+bool Bot::TapBottomBar(BottomUpgradeUI& bar, int objectsid, const engine::UiButton* button) {
+    if (bar.selectObIndex != objectsid) {
+        ObjectsSwitchBtnUI* tab = bar.objectSwitchBtns[static_cast<std::size_t>(objectsid)];
+        return tab && hand_->Tap(tab->btn);
+    }
+    if (!hand_->Tap(button)) return false;
+    ++purchases;
+    return true;
+}
+
 bool Bot::BuyCheapestUpgrade(StationClass& station) {
+    // An option is bought by a tap on the bottom bar (button, object) or, for the upgrades whose
+    // panels the game does not offer yet, through the operation those panels call.
     struct Option {
-        BigInteger cost;
+        BigInteger rank;
+        const engine::UiButton* button = nullptr;
+        int objectsid = 0;
         std::function<void()> buy;
-        int objectsid;
     };
     std::optional<Option> best;
-    // `weight` ranks an option; the price itself must be affordable.
-    int objectsid = 0;
-    auto consider = [&](bool offered, const BigInteger& price, std::function<void()> buy, int weight = 1) {
+    auto consider = [&](bool offered, const BigInteger& price, Option option, int weight = 1) {
         if (!offered || CoinManager::coin() < price) return;
-        const BigInteger rank = price * BigInteger(weight);
-        if (!best || rank < best->cost) best = Option{rank, std::move(buy), objectsid};
+        option.rank = price * BigInteger(weight);
+        if (!best || option.rank < best->rank) best = std::move(option);
     };
+    BottomUpgradeUI* bar = bottomBar();
     for (int o = 0; o < 2; ++o) {
-        objectsid = o;
         ObjectsClass& obj = station.object(o);
         if (!obj.unlock) continue;
-        consider(obj.speedLevel < ObjectsClass::MaxSpeed, obj.SpeedLevelUpCost(),
-                 [&obj] { obj.SpeedLevelUp(); });
-        consider(obj.priceLevel < ObjectsClass::MaxPrice, obj.PriceLevelUpCost(),
-                 [&obj] { obj.PriceLevelUp(); });
-        consider(obj.sceneLevel < ObjectsClass::MaxScene, obj.SceneLevelUpCost(),
-                 [&obj] { obj.SceneLevelUp(); });
+        const auto row = static_cast<std::size_t>(o);
+        if (bar) {
+            consider(obj.speedLevel < ObjectsClass::MaxSpeed, obj.SpeedLevelUpCost(),
+                     {{}, bar->speedbtnBtns[row], o, {}});
+            consider(obj.priceLevel < ObjectsClass::MaxPrice, obj.PriceLevelUpCost(),
+                     {{}, bar->pricebtnBtns[row], o, {}});
+            consider(obj.sceneLevel < ObjectsClass::MaxScene, obj.SceneLevelUpCost(),
+                     {{}, bar->upgradebtnBtns[row], o, {}});
+        }
         consider(obj.carFrequencyLevel < ObjectsClass::MaxFrequency, obj.FrequencyLevelUpCost(),
-                 [&obj] { obj.FrequencyLevelUp(); });
+                 {{}, nullptr, o, [&obj] { obj.FrequencyLevelUp(); }});
         // Line capacity only helps once the queue is full: it is weighed at three times its price.
-        consider(
-            obj.lineCapacityLevel < ObjectsClass::MaxLineCapacity, obj.LineCapacityLevelUpCost(),
-            [&obj] { obj.LineCapLevelUp(); }, 3);
+        consider(obj.lineCapacityLevel < ObjectsClass::MaxLineCapacity, obj.LineCapacityLevelUpCost(),
+                 {{}, nullptr, o, [&obj] { obj.LineCapLevelUp(); }}, 3);
         if (obj.ticketLevel > 0 && obj.ticketLevel < ObjectsClass::MaxTicket) {
             ObjectsClass copy = obj;  // pricing a ticket level must not change the object
-            consider(true, copy.TicketLevelUpCost(), [&obj] { obj.TicketLevelUp(); });
+            consider(true, copy.TicketLevelUpCost(), {{}, nullptr, o, [&obj] { obj.TicketLevelUp(); }});
         }
     }
     ObjectsClass& casino = station.object(2);
-    objectsid = -1;
     if (casino.unlock) {
         consider(casino.sceneLevel < ObjectsClass::MaxCasinoScene, casino.SceneLevelUpCost(),
-                 [&casino] { casino.SceneLevelUp(); });
+                 {{}, nullptr, 2, [&casino] { casino.SceneLevelUp(); }});
         consider(casino.speedLevel < ObjectsClass::MaxSpeed, casino.SpeedLevelUpCost(),
-                 [&casino] { casino.SpeedLevelUp(); });
+                 {{}, nullptr, 2, [&casino] { casino.SpeedLevelUp(); }});
         consider(casino.carFrequencyLevel < ObjectsClass::MaxFrequency, casino.FrequencyLevelUpCost(),
-                 [&casino] { casino.FrequencyLevelUp(); });
+                 {{}, nullptr, 2, [&casino] { casino.FrequencyLevelUp(); }});
     }
     if (!best) return false;
+    if (best->button) return bar && TapBottomBar(*bar, best->objectsid, best->button);
     const BigInteger before = CoinManager::coin();
     best->buy();
     if (CoinManager::coin() >= before) return false;
-    boughtFor_ = best->objectsid;
-    return true;
+    ++purchases;
+    return false;
 }

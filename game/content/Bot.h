@@ -1,16 +1,25 @@
 #pragma once
 // A sensible player for headless runs and balancing: levels up when the bar is full, buys the
 // cheapest useful upgrade it can afford, opens objects and stations as their levels come, and
-// claims cars. It acts through the same operations the panels call, twice a second of game time,
-// and like a player it turns to the wash or the pumps it is spending on (at most twice a minute).
-#include "engine/core/Component.h"
+// claims cars. It thinks four times a second of game time and acts like a player, with one
+// gesture at a time through its hand (taps at the screen positions of buttons and scene objects);
+// the few actions whose panels the game does not offer yet go through the operations those
+// panels will call.
+#include <functional>
+#include <memory>
 
+#include "engine/core/Component.h"
+#include "game/content/BotHand.h"
+
+class BottomUpgradeUI;
 class StationClass;
+namespace engine {
+class UiButton;
+}
 
 class Bot : public engine::Component {
 public:
-    static constexpr double ThinkSeconds = 0.5;
-    static constexpr double ViewDwellSeconds = 30.0;
+    static constexpr double ThinkSeconds = 0.25;
 
     void start() override;
     void Think();
@@ -20,15 +29,15 @@ public:
     int claims = 0;
 
 private:
-    void LevelUpWhenFull();
-    void OpenObjects(StationClass& station);
+    // Each returns true when it made a gesture (the hand then waits for it to play).
+    bool LevelUpWhenFull();
+    bool OpenPumps(StationClass& station);
+    bool BuyCheapestUpgrade(StationClass& station);
+    void OpenCasino(StationClass& station);
     void EnterNewStation();
     void ClaimCars(StationClass& station);
-    // Buys the cheapest upgrade that adds income or speed; false when none is affordable.
-    bool BuyCheapestUpgrade(StationClass& station);
-    // Switches the bottom bar's tab to the wash (0) or the pumps (1).
-    void LookAt(int objectsid);
+    // Taps the bottom bar's button of object `objectsid` (0 wash, 1 pumps), turning to its tab first.
+    bool TapBottomBar(BottomUpgradeUI& bar, int objectsid, const engine::UiButton* button);
 
-    int boughtFor_ = -1;  // the object of the last purchase; -1 for the casino or none
-    double lastViewChange_ = -ViewDwellSeconds;
+    std::unique_ptr<BotHand> hand_;
 };
