@@ -26,8 +26,10 @@
 #include "engine/render/Image.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/sdk/Analytics.h"
+#include "engine/sdk/RemoteConfig.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
+#include "engine/time/MainThread.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRenderer.h"
@@ -80,6 +82,7 @@ bool GameRunner::SetUp() {
     engine::Analytics::install(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
 
     ResetGameStatics();
+    engine::RemoteConfig::setSource(dataDir / "remote_config.json", dataDir / "remote_config.cache.json");
     // Headless runs and screenshots play at their own pace: they stay silent and still.
     if (!options_.headless && options_.screenshot.empty()) OpenDevices();
     scene_ = std::make_unique<engine::Scene>();
@@ -158,6 +161,8 @@ void GameRunner::Draw() {
 
 int GameRunner::RunWindow() {
     if (!OpenWindow()) return 1;
+    // A player's frames never wait for a file or a service; headless runs do, to stay repeatable.
+    engine::MainThread::setWaitForBackground(false);
     auto last = std::chrono::steady_clock::now();
     while (window_->pollEvents()) {
         const auto now = std::chrono::steady_clock::now();
@@ -204,6 +209,9 @@ void GameRunner::ShutDown() {
     if (!scene_) return;
     engine::Application::notifyQuit();
     scene_.reset();
+    // The last events (the quit's own) reach the file before the game ends.
+    engine::Analytics::install(nullptr);
+    engine::RemoteConfig::reset();
     renderer_.reset();
     window_.reset();
     engine::Audio::reset();

@@ -17,6 +17,7 @@
 #include "game/framework/GoManager.h"
 #include "game/model/GameTimer.h"
 #include "game/model/GiftManager.h"
+#include "game/model/RemoteConfigInit.h"
 #include "game/scene/CarRenderCamera.h"
 #include "game/services/AdDemoIOS.h"
 #include "game/ui/UiWiring.h"
@@ -64,6 +65,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
     GameObject* camera = buildCamera(*game);
     BuildControllers(*game->createChild("[Controllers]"), cars, *camera, *effects);
     game->createChild("[Services]")->addComponent<AdDemoIOS>();
+    game->createChild("[RemoteConfig]")->addComponent<RemoteConfigInit>();
     game->createChild("[GameTimer]")->addComponent<GameTimer>();
     BuildStations(*game->createChild("[Scenes]"));
     buildLight(*game);

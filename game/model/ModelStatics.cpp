@@ -6,8 +6,11 @@
 #include "engine/input/Input.h"
 #include "engine/random/Random.h"
 #include "engine/sdk/Ads.h"
+#include "engine/sdk/Analytics.h"
 #include "engine/sdk/Haptics.h"
 #include "engine/sdk/RatingPrompt.h"
+#include "engine/sdk/RemoteConfig.h"
+#include "engine/time/MainThread.h"
 #include "game/framework/GameEntryBase.h"
 #include "game/framework/GoManager.h"
 #include "game/framework/PellKit.h"
@@ -37,6 +40,9 @@ void ResetModelStatics() {
     engine::AudioListener::reset();
     if (auto* silent = engine::Audio::silentBackend()) silent->clear();
     engine::RatingPrompt::reset();
+    engine::Analytics::reset();
+    engine::RemoteConfig::reset();
+    engine::MainThread::reset();
     engine::Random::seedAll(1);
     GameEntryBase::ResetStatics();
     GoManager::ResetStatics();
