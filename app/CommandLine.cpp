@@ -30,7 +30,7 @@ std::string CommandLine::Usage() {
            "  --headless           run without a window, as fast as the machine goes\n"
            "  --seconds N          simulated seconds to run (headless default 60; the window runs until "
            "closed)\n"
-           "  --seed N             seed of the game's random draws (default: from the clock)\n"
+           "  --seed N             seed of the game's random draws (default: drawn from the system)\n"
            "  --data-dir DIR       folder of the save, the log and analytics\n"
            "                       (default $XDG_DATA_HOME/sudsville or ~/.local/share/sudsville)\n"
            "  --fixed-dt S         frame time in seconds (headless default 1/60; the window measures it)\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <thread>
 
 #include <rapidjson/stringbuffer.h>
@@ -46,7 +47,13 @@
 
 namespace {
 constexpr double DefaultDt = 1.0 / 60.0;
+
+// A game without --seed plays differently on every launch.
+unsigned long long SystemSeed() {
+    std::random_device device;
+    return (static_cast<unsigned long long>(device()) << 32) ^ device();
 }
+}  // namespace
 
 GameRunner::GameRunner(CommandLine options) : options_(std::move(options)) {}
 
@@ -56,16 +63,15 @@ GameRunner::~GameRunner() {
 
 bool GameRunner::SetUp() {
     wallStart_ = std::chrono::steady_clock::now();
+    // Everything process-wide goes back to its start first, so that nothing set up below (the
+    // seed above all) is undone by it.
+    ResetGameStatics();
     if (!options_.dataDir.empty()) engine::Paths::setDataDir(options_.dataDir);
     const auto dataDir = engine::Paths::dataDir();
     engine::LogFile::install(dataDir);
     if (options_.headless) engine::Log::setStderrLevel(engine::LogLevel::Warning);
 
-    const unsigned long long seed =
-        options_.seed
-            ? *options_.seed
-            : static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
-    engine::Random::seedAll(seed);
+    engine::Random::seedAll(options_.seed ? *options_.seed : SystemSeed());
     if (!options_.lang.empty())
         engine::Device::setLanguageOverride(engine::Device::parseLanguage(options_.lang));
     if (options_.headless || !options_.screenshot.empty()) {
@@ -81,7 +87,6 @@ bool GameRunner::SetUp() {
     engine::Settings::install(store_.get());
     engine::Analytics::install(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
 
-    ResetGameStatics();
     engine::RemoteConfig::setSource(dataDir / "remote_config.json", dataDir / "remote_config.cache.json");
     // Headless runs and screenshots play at their own pace: they stay silent and still.
     if (!options_.headless && options_.screenshot.empty()) OpenDevices();

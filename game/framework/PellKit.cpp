@@ -49,8 +49,9 @@ glm::vec3 PellKit::GetBezierPos(float t, const glm::vec3& start, const glm::vec3
 int PellKit::GetCurrentIndex(int levelnumber, int levellength, int startindex) {
     if (levelnumber <= levellength) return levellength > 0 ? (levelnumber - 1) % levellength : 0;
     const int tail = levellength - startindex;
-    // A list without a tail to cycle through stays on its start index rather than dividing by 0.
-    if (tail <= 0) return startindex;
+    // A list without a tail to cycle through stays on its last entry (rather than dividing by 0
+    // or pointing past the end).
+    if (tail <= 0) return levellength > 0 ? levellength - 1 : 0;
     return startindex + (levelnumber - levellength - 1) % tail;
 }
 

@@ -26,7 +26,7 @@ public:
     static glm::vec3 GetBezierPos(float t, const glm::vec3& start, const glm::vec3& center,
                                   const glm::vec3& end);
     // Index into a list of `levellength` entries for a 1-based level number; past the end it
-    // cycles through the tail that starts at `startindex`.
+    // cycles through the tail that starts at `startindex`; without a tail it stays on the last entry.
     static int GetCurrentIndex(int levelnumber, int levellength, int startindex);
 
     // The coin text: the amount × 1000 in a compact form with a unit suffix (1 → "1K").

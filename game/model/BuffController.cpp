@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 
 bool BuffController::CountDown(float& timer, float dt) {
     if (timer <= 0.0f) return false;
@@ -13,16 +13,16 @@ bool BuffController::CountDown(float& timer, float dt) {
 void BuffController::update() {
     const float dt = engine::Time::deltaTime();
     if (CountDown(doubleEarningTimer, dt)) {
-        callIf(ModelCallbacks::hideBuffTimer, 0);
+        GameHooks::Current().hideBuffTimer(0);
         if (earningEffect) earningEffect->setActive(false);
     }
     if (CountDown(doubleExpTimer, dt)) {
-        callIf(ModelCallbacks::hideBuffTimer, 1);
+        GameHooks::Current().hideBuffTimer(1);
         if (xpEffect) xpEffect->setActive(false);
     }
     if (CountDown(doubleSpeedTimer, dt)) {
-        callIf(ModelCallbacks::hideBuffTimer, 2);
-        callIf(ModelCallbacks::hideTrails);
+        GameHooks::Current().hideBuffTimer(2);
+        GameHooks::Current().hideTrails();
     }
 }
 
@@ -40,12 +40,12 @@ bool BuffController::GetDoubleExpBuff() {
 
 bool BuffController::GetDoubleSpeedBuff() {
     doubleSpeedTimer = BuffSeconds;
-    callIf(ModelCallbacks::showTrails);
+    GameHooks::Current().showTrails();
     return true;
 }
 
 void BuffController::GetVip() {
-    callIf(ModelCallbacks::getVip);
+    GameHooks::Current().getVip();
 }
 
 void BuffController::ResetStatics() {

@@ -10,7 +10,7 @@
 #include "game/model/CarManager.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/model/StationClass.h"
 
 using arith::add;
@@ -170,11 +170,11 @@ void CarClass::UnLock() {
         if (station)
             for (const auto& car : station->carList)
                 if (car.get() == this) {
-                    callIf(ModelCallbacks::showUnlockedCar, car);
+                    GameHooks::Current().showUnlockedCar(car);
                     return;
                 }
     for (const auto& car : CarManager::dailycarList)
-        if (car.get() == this) callIf(ModelCallbacks::showUnlockedCar, car);
+        if (car.get() == this) GameHooks::Current().showUnlockedCar(car);
 }
 
 float CarClass::Earning() const {

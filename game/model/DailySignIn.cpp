@@ -9,7 +9,7 @@
 #include "game/framework/GoManager.h"
 #include "game/model/CarManager.h"
 #include "game/model/GameController.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/model/SaveJson.h"
 #include "game/model/TutorialController.h"
 
@@ -124,7 +124,7 @@ void DailySignIn::CheckSign() {
 }
 
 void DailySignIn::ShowPanel() {
-    if (TutorialController::tutorialIndex() > 3) callIf(ModelCallbacks::showDailyPanel);
+    if (TutorialController::tutorialIndex() > 3) GameHooks::Current().showDailyPanel();
 }
 
 void DailySignIn::SignIn() {

@@ -15,7 +15,7 @@
 #include "game/model/Arithmetic.h"
 #include "game/model/BuffController.h"
 #include "game/model/CoinManager.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/model/SaveJson.h"
 #include "game/model/TutorialController.h"
 #include "game/services/AdDemoIOS.h"
@@ -215,9 +215,9 @@ void GameController::onDestroy() {
 void GameController::UpdateInfo() {
     SaveStations();
     if (stations.empty()) return;
-    callIf(ModelCallbacks::refreshQueueTexts, stationIndex);
+    GameHooks::Current().refreshQueueTexts(stationIndex);
     UpdateBottom.invoke(currentStation());
-    callIf(ModelCallbacks::refreshScenery, currentStation());
+    GameHooks::Current().refreshScenery(currentStation());
 }
 
 // ---------------------------------------------------------------- experience and levels
@@ -265,9 +265,9 @@ void GameController::ShowUnlockHint() {
     const ObjectsClass& pump = s.object(1);
     const ObjectsClass& casino = s.object(2);
     if (!pump.unlock && gameLevel >= pump.unlockLevel)
-        callIf(ModelCallbacks::showUnlockHint, 1);
+        GameHooks::Current().showUnlockHint(1);
     else if (!casino.unlock && gameLevel >= casino.unlockLevel)
-        callIf(ModelCallbacks::showUnlockHint, 2);
+        GameHooks::Current().showUnlockHint(2);
 }
 
 void GameController::PaceAdverts() {
@@ -312,13 +312,13 @@ void GameController::update() {
 }
 
 void GameController::UpdateLevelUpHint() {
-    const bool modal = ModelCallbacks::isModalOpen && ModelCallbacks::isModalOpen();
+    const bool modal = GameHooks::Current().isModalOpen();
     if (gameLevel <= 5 && static_cast<float>(exp) / levelUpExp() >= 1.0f &&
         TutorialController::tutorialIndex() > 3 && !modal) {
         leveluptimer -= engine::Time::deltaTime();
         if (leveluptimer < 0.0f) {
             leveluptimer = 6.0f;
-            callIf(ModelCallbacks::showLevelUpHint);
+            GameHooks::Current().showLevelUpHint();
         }
     } else {
         leveluptimer = 15.0f;
@@ -333,7 +333,7 @@ void GameController::ChangeStation(int index) {
     stationIndex = index;
     Settings::setInt("stationIndex", index);
     UpdateCameraPos();
-    callIf(ModelCallbacks::updateCountryIcon);
+    GameHooks::Current().updateCountryIcon();
 }
 
 void GameController::UpdateCameraPos() {
@@ -346,15 +346,15 @@ void GameController::UpdateCameraPos() {
         for (std::size_t k = 0; k < stationBehaviours.size(); ++k)
             stationBehaviours[k]->setActive(static_cast<int>(k) == stationIndex);
     UpdateInfo();
-    callIf(ModelCallbacks::switchBottomToWash);
+    GameHooks::Current().switchBottomToWash();
 }
 
 void GameController::ShowLevelUpEffect(int index, int objectsid) {
-    callIf(ModelCallbacks::showLevelUpEffect, index, objectsid);
+    GameHooks::Current().showLevelUpEffect(index, objectsid);
 }
 
 void GameController::ShowTicketUpEffect(int index) {
-    callIf(ModelCallbacks::showTicketUpEffect, index);
+    GameHooks::Current().showTicketUpEffect(index);
 }
 
 // ---------------------------------------------------------------- offline upgrade

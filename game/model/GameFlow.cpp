@@ -3,7 +3,7 @@
 #include "game/model/CarClass.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 
 void GameFlow::ClaimLevelUp(int multiplier) {
     CoinManager::AddCoin(GameController::LevelUPEarning() * BigInteger(multiplier));
@@ -19,7 +19,7 @@ void GameFlow::OpenCasino() {
     ObjectsClass& casino = s.object(2);
     if (casino.unlock || !casino.canunlock()) return;
     casino.unlock = true;
-    callIf(ModelCallbacks::activeCurrentLevel, s.index, 2);
+    GameHooks::Current().activeCurrentLevel(s.index, 2);
     GameController::UpdateInfo();
 }
 

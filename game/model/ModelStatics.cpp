@@ -21,9 +21,9 @@
 #include "game/model/CoinManager.h"
 #include "game/model/DailySignIn.h"
 #include "game/model/GameController.h"
+#include "game/model/GameHooks.h"
 #include "game/model/GameTimer.h"
 #include "game/model/GiftManager.h"
-#include "game/model/ModelCallbacks.h"
 #include "game/model/TutorialController.h"
 #include "game/services/AdDemoIOS.h"
 #include "game/services/AdsController.h"
@@ -54,7 +54,6 @@ void ResetModelStatics() {
     HapticController::ResetStatics();
     AdDemoIOS::ResetStatics();
     AdsController::ResetStatics();
-    ModelCallbacks::Reset();
     CoinManager::ResetStatics();
     GameController::ResetStatics();
     TutorialController::ResetStatics();

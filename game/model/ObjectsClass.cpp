@@ -5,7 +5,7 @@
 #include "game/model/BuffController.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/services/SFXManager.h"
 
 using arith::add;
@@ -142,10 +142,10 @@ bool Buy(const BigInteger& cost, int sound, int& level, const char* storedKey) {
 
 void ObjectsClass::SceneLevelUp() {
     if (!Buy(SceneLevelUpCost(), 4, sceneLevel, "sceneLevel")) return;
-    callIf(ModelCallbacks::clearWash, index, objectsid);
-    callIf(ModelCallbacks::activeCurrentLevel, index, objectsid);
+    GameHooks::Current().clearWash(index, objectsid);
+    GameHooks::Current().activeCurrentLevel(index, objectsid);
     GameController::ShowLevelUpEffect(index, objectsid);
-    callIf(ModelCallbacks::parkOut, index, objectsid);
+    GameHooks::Current().parkOut(index, objectsid);
     GameController::UpdateInfo();
 }
 
@@ -186,6 +186,6 @@ void ObjectsClass::UnLockThisObject() {
     SFXManager::Play(4);
     unlock = true;
     GameController::UpdateInfo();
-    callIf(ModelCallbacks::activeCurrentLevel, index, objectsid);
+    GameHooks::Current().activeCurrentLevel(index, objectsid);
     GameController::ShowLevelUpEffect(index, objectsid);
 }

@@ -6,7 +6,7 @@
 #include "engine/storage/Settings.h"
 #include "game/framework/BigInteger.h"
 #include "game/model/GameController.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/model/TutorialController.h"
 
 using engine::Settings;
@@ -27,8 +27,8 @@ void OffLineController::SaveTime() {
             if (minutes >= MinimumMinutes) {
                 minutes = std::clamp<long long>(minutes, 0, MaximumMinutes);
                 if (TutorialController::tutorialIndex() >= 4)
-                    callIf(ModelCallbacks::showOfflinePanel,
-                           BigInteger(GameController::offlineEarning()) * BigInteger(minutes));
+                    GameHooks::Current().showOfflinePanel(BigInteger(GameController::offlineEarning()) *
+                                                          BigInteger(minutes));
             }
         }
     }

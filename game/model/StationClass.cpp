@@ -4,7 +4,7 @@
 #include "game/model/Arithmetic.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/services/SFXManager.h"
 
 using arith::add;
@@ -112,7 +112,7 @@ void StationClass::OrnamentsLevelUp() {
     ornamentsLevel += 1;
     SFXManager::Play(2);
     GameController::UpdateInfo();
-    callIf(ModelCallbacks::unlockOrnaments);
+    GameHooks::Current().unlockOrnaments();
 }
 
 namespace {

@@ -9,15 +9,15 @@
 #include "engine/tween/Tweens.h"
 #include "game/framework/PellKit.h"
 #include "game/model/GameController.h"
-#include "game/model/ModelCallbacks.h"
-#include "game/scene/SceneCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/scene/StationBehaviour.h"
 
 void CameraController::awake() {
     _instance = this;
-    ModelCallbacks::isModalOpen = [] { return ModalOpen(); };
+    GameHooks& hooks = GameHooks::Of(scene());
+    hooks.isModalOpen.fill(this, [] { return ModalOpen(); });
     // After a level-up opened an object: glide to it and point the unlock tip at it.
-    ModelCallbacks::showUnlockHint = [this](int objectsid) {
+    hooks.showUnlockHint.fill(this, [this](int objectsid) {
         engine::GameObject* scenery = GameController::currentStationBehaviour();
         auto* station = scenery ? scenery->getComponent<StationBehaviour>() : nullptr;
         if (!station) return;
@@ -25,15 +25,15 @@ void CameraController::awake() {
             SetCameraPos(anchor->transform().position());
         engine::GameObject* tip = objectsid == 1 ? station->object1UnLockUIPos : station->object2UnLockUIPos;
         if (tip)
-            callIf(SceneCallbacks::showUnlockTip, PellKit::WorldToUgui(tip->transform().position()),
-                   objectsid);
-    };
+            GameHooks::Current().showUnlockTip(PellKit::WorldToUgui(tip->transform().position()), objectsid);
+    });
 }
 
 void CameraController::onDestroy() {
     if (_instance == this) _instance = nullptr;
-    ModelCallbacks::isModalOpen = nullptr;
-    ModelCallbacks::showUnlockHint = nullptr;
+    GameHooks& hooks = GameHooks::Of(scene());
+    hooks.isModalOpen.clear(this);
+    hooks.showUnlockHint.clear(this);
 }
 
 bool CameraController::ModalOpen() {

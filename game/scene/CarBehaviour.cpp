@@ -20,13 +20,13 @@
 #include "game/model/BuffController.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
+#include "game/model/GameHooks.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CarGenerator.h"
 #include "game/scene/CarGeneratorChild.h"
 #include "game/scene/LevelController.h"
 #include "game/scene/ObjectPoolController.h"
 #include "game/scene/ParkController.h"
-#include "game/scene/SceneCallbacks.h"
 #include "game/scene/ServedStats.h"
 #include "game/services/AdDemoIOS.h"
 #include "game/services/AdsController.h"
@@ -161,14 +161,14 @@ void CarBehaviour::update() {
 void CarBehaviour::onTriggerEnter(engine::Collider& other) {
     const GameObject& o = other.gameObject();
     if (o.compareTag(TAG::Enter) && !line) {
-        if (tutorial) callIf(SceneCallbacks::hideTutorialFinger);
+        if (tutorial) GameHooks::Current().hideTutorialFinger();
         line = true;
         if (generator->canmovetopark()) {
             WaitToMove();
         } else {
             carState = CarState::Park;
             generator->enterWaitCar = this;
-            if (tutorial) callIf(SceneCallbacks::hideTutorialFinger);
+            if (tutorial) GameHooks::Current().hideTutorialFinger();
         }
     }
     if (o.compareTag(TAG::Park) && !park) {
@@ -180,7 +180,7 @@ void CarBehaviour::onTriggerEnter(engine::Collider& other) {
             ParkToWash(level);
         } else {
             WaitInPark();
-            if (tutorial) callIf(SceneCallbacks::hideTutorialFinger);
+            if (tutorial) GameHooks::Current().hideTutorialFinger();
         }
     }
     if (o.compareTag(TAG::Wash) && objectsid == 2 && !casino) {
@@ -190,14 +190,14 @@ void CarBehaviour::onTriggerEnter(engine::Collider& other) {
 }
 
 void CarBehaviour::WaitToMove() {
-    if (tutorial) callIf(SceneCallbacks::showTutorialFinger, render);
+    if (tutorial) GameHooks::Current().showTutorialFinger(render);
     carState = CarState::Move;
     AddLineCar();
     if (objects && objects->ticketLevel > 0) GetTicket();
 }
 
 void CarBehaviour::ParkToWash(LevelBehaviour* level) {
-    if (tutorial) callIf(SceneCallbacks::showTutorialFinger, render);
+    if (tutorial) GameHooks::Current().showTutorialFinger(render);
     gameObject().setActive(true);
     carState = CarState::Move;
     if (level) level->GetCar(this);
@@ -250,7 +250,7 @@ float CarBehaviour::StopSeconds(int speedLevel) {
 
 void CarBehaviour::TakeDisplay(int kind, GameObject* follow) {
     ReleaseDisplay();
-    if (SceneCallbacks::getStopDisplay) gasEffectUI = SceneCallbacks::getStopDisplay(kind);
+    gasEffectUI = GameHooks::Current().getStopDisplay(kind);
     if (gasEffectUI) gasEffectUI->Show(follow);
 }
 
@@ -295,7 +295,7 @@ void CarBehaviour::SatrtGam(GameObject* pos) {
 
 void CarBehaviour::ShowPayment(const BigInteger& amount, bool withEffect) {
     const glm::vec3 at = render ? render->transform().position() : transform().position();
-    callIf(SceneCallbacks::showEarningText, PellKit::WorldToUgui(at), PellKit::BigToString(amount));
+    GameHooks::Current().showEarningText(PellKit::WorldToUgui(at), PellKit::BigToString(amount));
     if (!withEffect) return;
     if (auto* pool = GoManager::FindController<ObjectPoolController>())
         if (ObjectBase* effect = pool->GetEffect(3)) effect->ActiveThis(at);
@@ -329,7 +329,7 @@ void CarBehaviour::GetTicket() {
 void CarBehaviour::onPointerDown() {
     const VideoType offers[] = {VideoType::DoubleEarning, VideoType::DoubleXP, VideoType::DoubleSpeed};
     if (buffState != BuffState::Vip) {
-        callIf(SceneCallbacks::rememberBuffCar, this);
+        GameHooks::Current().rememberBuffCar(this);
         HapticController::IOSFeedback(1);
         AdsController::ShowVideo(offers[static_cast<int>(buffState)], sessionId);
     } else if (speedoffset == 1.0f && BuffController::doubleSpeedTimer <= 0.0f &&

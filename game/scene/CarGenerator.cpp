@@ -1,7 +1,7 @@
 #include "game/scene/CarGenerator.h"
 
 #include "engine/core/GameObject.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/model/ObjectsClass.h"
 #include "game/model/StationClass.h"
 #include "game/scene/CarGeneratorChild.h"
@@ -9,24 +9,26 @@
 
 void CarGenerator::awake() {
     generatorList = BuildObjectTable<CarGeneratorChild>(gameObject());
-    ModelCallbacks::showTrails = [this] { ShowTrail(); };
-    ModelCallbacks::hideTrails = [this] { HideTrail(); };
-    ModelCallbacks::getVip = [this] { GetVip(); };
-    ModelCallbacks::clearWash = [this](int i, int o) {
+    GameHooks& hooks = GameHooks::Of(scene());
+    hooks.showTrails.fill(this, [this] { ShowTrail(); });
+    hooks.hideTrails.fill(this, [this] { HideTrail(); });
+    hooks.getVip.fill(this, [this] { GetVip(); });
+    hooks.clearWash.fill(this, [this](int i, int o) {
         if (auto* g = At(i, o)) g->ClearWash();
-    };
-    ModelCallbacks::refreshQueueTexts = [this](int i) {
+    });
+    hooks.refreshQueueTexts.fill(this, [this](int i) {
         for (int o = 0; o < 2; ++o)
             if (auto* g = At(i, o)) g->UpdateText();
-    };
+    });
 }
 
 void CarGenerator::onDestroy() {
-    ModelCallbacks::showTrails = nullptr;
-    ModelCallbacks::hideTrails = nullptr;
-    ModelCallbacks::getVip = nullptr;
-    ModelCallbacks::clearWash = nullptr;
-    ModelCallbacks::refreshQueueTexts = nullptr;
+    GameHooks& hooks = GameHooks::Of(scene());
+    hooks.showTrails.clear(this);
+    hooks.hideTrails.clear(this);
+    hooks.getVip.clear(this);
+    hooks.clearWash.clear(this);
+    hooks.refreshQueueTexts.clear(this);
 }
 
 CarGeneratorChild* CarGenerator::At(int station, int objectsid) const {

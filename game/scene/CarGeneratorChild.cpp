@@ -11,6 +11,7 @@
 #include "game/framework/GoManager.h"
 #include "game/model/CarManager.h"
 #include "game/model/GameController.h"
+#include "game/model/GameHooks.h"
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CameraController.h"
@@ -19,7 +20,6 @@
 #include "game/scene/CreateCarBehaviour.h"
 #include "game/scene/LevelController.h"
 #include "game/scene/ParkController.h"
-#include "game/scene/SceneCallbacks.h"
 #include "game/services/AdDemoIOS.h"
 
 using engine::GameObject;
@@ -241,7 +241,7 @@ bool CarGeneratorChild::CreateFinger() {
             break;
         }
     pick->tutorial = true;
-    callIf(SceneCallbacks::showTutorialFinger, pick->render);
-    callIf(SceneCallbacks::moveTutorialPanelBehind);
+    GameHooks::Current().showTutorialFinger(pick->render);
+    GameHooks::Current().moveTutorialPanelBehind();
     return true;
 }

@@ -11,7 +11,7 @@
 #include "game/framework/PellKit.h"
 #include "game/framework/StringClass.h"
 #include "game/model/GameController.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/model/StationClass.h"
 #include "game/scene/ObjectPoolController.h"
 #include "game/scene/ObjectTable.h"
@@ -24,10 +24,11 @@ using engine::GameObject;
 
 void LevelController::awake() {
     levelList = BuildObjectTable<LevelControllerChild>(gameObject());
-    ModelCallbacks::activeCurrentLevel = [this](int i, int o) {
+    GameHooks& hooks = GameHooks::Of(scene());
+    hooks.activeCurrentLevel.fill(this, [this](int i, int o) {
         if (auto* c = At(i, o)) c->ActiveCurrentLevel();
-    };
-    ModelCallbacks::showLevelUpEffect = [this](int i, int o) {
+    });
+    hooks.showLevelUpEffect.fill(this, [this](int i, int o) {
         LevelControllerChild* c = At(i, o);
         auto* pool = GoManager::FindController<ObjectPoolController>();
         if (!c || !c->currentLevel || !pool) return;
@@ -36,12 +37,13 @@ void LevelController::awake() {
                 point->gameObject().childCount() > 0 ? point->gameObject().child(0) : &point->gameObject();
             if (ObjectBase* effect = pool->GetEffect(1)) effect->ActiveThis(anchor->transform().position());
         }
-    };
+    });
 }
 
 void LevelController::onDestroy() {
-    ModelCallbacks::activeCurrentLevel = nullptr;
-    ModelCallbacks::showLevelUpEffect = nullptr;
+    GameHooks& hooks = GameHooks::Of(scene());
+    hooks.activeCurrentLevel.clear(this);
+    hooks.showLevelUpEffect.clear(this);
 }
 
 LevelControllerChild* LevelController::At(int station, int objectsid) const {

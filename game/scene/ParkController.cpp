@@ -7,26 +7,25 @@
 #include "engine/time/Time.h"
 #include "game/framework/GoManager.h"
 #include "game/model/GameController.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/LevelController.h"
 #include "game/scene/ObjectTable.h"
-#include "game/scene/SceneCallbacks.h"
 #include "game/services/HapticController.h"
 
 using engine::GameObject;
 
 void ParkController::awake() {
     parkList = BuildObjectTable<ParkControllerChild>(gameObject());
-    ModelCallbacks::parkOut = [this](int i, int o) {
+    GameHooks::Of(scene()).parkOut.fill(this, [this](int i, int o) {
         if (auto* p = At(i, o)) p->ParkOut();
-    };
+    });
 }
 
 void ParkController::onDestroy() {
-    ModelCallbacks::parkOut = nullptr;
+    GameHooks::Of(scene()).parkOut.clear(this);
 }
 
 ParkControllerChild* ParkController::At(int station, int objectsid) const {
@@ -67,7 +66,7 @@ void ParkCursorBehaviour::onPointerDown() {
     downPos = engine::Input::pointerPosition();
     downTimer = 0.0f;
     const char* prefix = objectsid == 0 ? "wash_" : objectsid == 1 ? "gas_" : objectsid == 2 ? "casino_" : "";
-    if (objectsid == 2) callIf(SceneCallbacks::hideUnlockTip);
+    if (objectsid == 2) GameHooks::Current().hideUnlockTip();
     GameController::AnalyticsLogEvent("btn_click",
                                       {{"level_id", GameController::gameLevel},
                                        {"name", std::string(prefix) + "dia"},
@@ -89,17 +88,17 @@ void ParkCursorBehaviour::onPointerUp() {
 }
 
 void ParkCursorBehaviour::OnTap() {
-    const bool blocked = SceneCallbacks::blockingPanelShowing && SceneCallbacks::blockingPanelShowing();
+    const bool blocked = GameHooks::Current().blockingPanelShowing();
     if (TutorialController::tutorialIndex() < 4 || blocked) return;
     StationClass& s = GameController::currentStation();
     ObjectsClass& o = s.object(objectsid);
     if (o.unlock) {
-        callIf(SceneCallbacks::showParkUpgradePanel, objectsid);
+        GameHooks::Current().showParkUpgradePanel(objectsid);
         HapticController::IOSFeedback(2);
     } else if (objectsid == 2 && GameController::gameLevel >= o.unlockLevel) {
         o.unlock = true;
-        callIf(ModelCallbacks::activeCurrentLevel, s.index, 2);
-        callIf(SceneCallbacks::showParkUpgradePanel, 2);
+        GameHooks::Current().activeCurrentLevel(s.index, 2);
+        GameHooks::Current().showParkUpgradePanel(2);
         GameController::UpdateInfo();
     }
 }
@@ -107,6 +106,6 @@ void ParkCursorBehaviour::OnTap() {
 void UnLockColliderBehaviour::onPointerClick() {
     const ObjectsClass& o = GameController::currentStation().object(objectsid);
     if (o.unlock || GameController::gameLevel < o.unlockLevel) return;
-    if (objectsid == 1) callIf(SceneCallbacks::switchBottomToGas);
-    callIf(SceneCallbacks::hideUnlockTip);
+    if (objectsid == 1) GameHooks::Current().switchBottomToGas();
+    GameHooks::Current().hideUnlockTip();
 }

@@ -11,6 +11,7 @@
 #include "game/model/CoinManager.h"
 #include "game/model/DailySignIn.h"
 #include "game/model/GameController.h"
+#include "game/model/GameHooks.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/StationBehaviour.h"
@@ -18,7 +19,6 @@
 #include "game/ui/GameingPanel.h"
 #include "game/ui/ObjectsSwitchBtnUI.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UiCallbacks.h"
 
 namespace {
 void setText(engine::UiText* t, const std::string& s) {
@@ -139,8 +139,8 @@ void BottomUpgradeUI::OnUpgradeBtnBtnClick() {
     HapticController::IOSFeedback(1);
     if (TutorialController::tutorialIndex() == 3) {
         TutorialController::setTutorialIndex(4);
-        callIf(UiCallbacks::hideUpgradeHint);
-        callIf(UiCallbacks::hideTutorialPanel);
+        GameHooks::Current().hideUpgradeHint();
+        GameHooks::Current().hideTutorialPanel();
         if (auto* main = UIManager::FindPanel<GameingPanel>()) main->UpdateTutorial();
         if (auto* daily = GoManager::FindController<DailySignIn>()) daily->ShowPanel();
     }
@@ -183,12 +183,12 @@ void BottomUpgradeUI::UpdateTutorial() {
         showButton(pricebtnBtns[0], false);
         showButton(upgradebtnBtns[0], true);
         if (upgradebtnBtns[0])
-            callIf(UiCallbacks::showTutorialFingerAt,
-                   PellKit::ScreenToUgui(upgradebtnBtns[0]
-                                             ->gameObject()
-                                             .getComponent<engine::RectTransform>()
-                                             ->screenRect()
-                                             .center()));
+            GameHooks::Current().showTutorialFingerAt(
+                PellKit::ScreenToUgui(upgradebtnBtns[0]
+                                          ->gameObject()
+                                          .getComponent<engine::RectTransform>()
+                                          ->screenRect()
+                                          .center()));
     } else {
         const bool on = t > 3;
         showButton(speedbtnBtns[0], on);

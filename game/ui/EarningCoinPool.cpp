@@ -6,7 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/framework/DelayEventHandler.h"
-#include "game/scene/SceneCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/ui/UiTweens.h"
 
 void EarningUI::Show(const glm::vec2& pos, const std::string& text) {
@@ -36,13 +36,12 @@ void EarningUI::Hide() {
 void EarningCoinPool::awake() {
     UIPanel::awake();
     uilist = gameObject().getComponentsInChildren<EarningUI>(true);
-    SceneCallbacks::showEarningText = [this](const glm::vec2& pos, const std::string& text) {
-        ShowEarningText(pos, text);
-    };
+    GameHooks::Of(scene()).showEarningText.fill(
+        this, [this](const glm::vec2& pos, const std::string& text) { ShowEarningText(pos, text); });
 }
 
 void EarningCoinPool::onDestroy() {
-    SceneCallbacks::showEarningText = nullptr;
+    GameHooks::Of(scene()).showEarningText.clear(this);
 }
 
 void EarningCoinPool::ShowEarningText(const glm::vec2& pos, const std::string& text) {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "game/framework/BigInteger.h"
-#include "game/scene/SceneCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/ui/UIPanel.h"
 
 namespace engine {

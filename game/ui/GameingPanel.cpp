@@ -15,13 +15,13 @@
 #include "game/model/DailySignIn.h"
 #include "game/model/GameController.h"
 #include "game/model/GameFlow.h"
+#include "game/model/GameHooks.h"
 #include "game/model/TutorialController.h"
 #include "game/services/HapticController.h"
 #include "game/services/SFXManager.h"
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/EffectPanels.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UiCallbacks.h"
 
 using engine::GameObject;
 
@@ -138,9 +138,9 @@ void GameingPanel::UpdateLevel(int level, float exp) {
     show(levelupbtnBtn, true);
     if (TutorialController::tutorialIndex() == 0) {
         TutorialController::setTutorialIndex(1);
-        callIf(UiCallbacks::hideSpeedUpHint);
-        callIf(UiCallbacks::bringTutorialToFront);
-        callIf(UiCallbacks::showTutorialFingerAt, uiPositionOf(levelupbtnImg));
+        GameHooks::Current().hideSpeedUpHint();
+        GameHooks::Current().bringTutorialToFront();
+        GameHooks::Current().showTutorialFingerAt(uiPositionOf(levelupbtnImg));
     }
 }
 
@@ -213,12 +213,12 @@ void GameingPanel::OnLevelUpBtnBtnClick() {
     const int t = TutorialController::tutorialIndex();
     if (t == 1) {
         TutorialController::setTutorialIndex(2);
-        callIf(UiCallbacks::hideLevelUpHint);
+        GameHooks::Current().hideLevelUpHint();
     }
-    if (t > 3) callIf(UiCallbacks::hideLevelUpTutorial);
+    if (t > 3) GameHooks::Current().hideLevelUpTutorial();
     SFXManager::Play(5);
-    if (UiCallbacks::showLevelUpReward) {
-        UiCallbacks::showLevelUpReward(GameController::LevelUPEarning());
+    if (const GameHooks& hooks = GameHooks::Current(); hooks.showLevelUpReward.filled()) {
+        hooks.showLevelUpReward(GameController::LevelUPEarning());
     } else {
         // What the reward panel's close button does: pay the earning once and level up.
         GameFlow::ClaimLevelUp(1);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/model/GameHooks.h"
 #include "game/ui/UiWiring.h"
 
 void UIManager::awake() {
@@ -18,7 +19,7 @@ void UIManager::awake() {
             engine::Log::error("panel {} occurs twice; the first is kept", key);
     }
     instance = this;
-    ConnectInterface();
+    ConnectInterface(GameHooks::Of(scene()), this);
 }
 
 // Depth first, a parent before its children, inactive objects included.
@@ -48,6 +49,6 @@ bool UIManager::OpenPanelNamed(const std::string& className) {
 
 void UIManager::onDestroy() {
     if (instance != this) return;
-    DisconnectInterface();
+    DisconnectInterface(GameHooks::Of(scene()), this);
     instance = nullptr;
 }

@@ -1,44 +1,41 @@
 #include "game/ui/UiWiring.h"
 
 #include "game/framework/UiRootSize.h"
-#include "game/model/ModelCallbacks.h"
-#include "game/scene/SceneCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/scene/SceneStatics.h"
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/EffectPanels.h"
 #include "game/ui/GameingPanel.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UiCallbacks.h"
 
-void ConnectInterface() {
-    SceneCallbacks::getStopDisplay = [](int objectsid) -> StopDisplay* {
+void ConnectInterface(GameHooks& hooks, const void* owner) {
+    hooks.getStopDisplay.fill(owner, [](int objectsid) -> StopDisplay* {
         GasEffectUIPanel* panel = objectsid == 2 ? UIManager::FindPanel<GamEffectUIPanel>()
                                                  : UIManager::FindPanel<GasEffectUIPanel>();
         return panel ? panel->GetGasUI() : nullptr;
-    };
-    ModelCallbacks::switchBottomToWash = [] {
+    });
+    hooks.switchBottomToWash.fill(owner, [] {
         if (auto* main = UIManager::FindPanel<GameingPanel>(); main && main->bottomui)
             main->bottomui->OnWashSwitch();
-    };
-    SceneCallbacks::switchBottomToGas = [] {
+    });
+    hooks.switchBottomToGas.fill(owner, [] {
         if (auto* main = UIManager::FindPanel<GameingPanel>(); main && main->bottomui)
             main->bottomui->OnGasSwitch();
-    };
-    ModelCallbacks::updateCountryIcon = [] {
+    });
+    hooks.updateCountryIcon.fill(owner, [] {
         if (auto* main = UIManager::FindPanel<GameingPanel>()) main->UpdateCountryIcon();
-    };
+    });
 }
 
-void DisconnectInterface() {
-    SceneCallbacks::getStopDisplay = nullptr;
-    ModelCallbacks::switchBottomToWash = nullptr;
-    SceneCallbacks::switchBottomToGas = nullptr;
-    ModelCallbacks::updateCountryIcon = nullptr;
+void DisconnectInterface(GameHooks& hooks, const void* owner) {
+    hooks.getStopDisplay.clear(owner);
+    hooks.switchBottomToWash.clear(owner);
+    hooks.switchBottomToGas.clear(owner);
+    hooks.updateCountryIcon.clear(owner);
 }
 
 void ResetInterfaceStatics() {
     ResetSceneStatics();
-    UiCallbacks::Reset();
     UIManager::instance = nullptr;
     UiRootSize::reader = nullptr;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Connects the callbacks of the model and the scene to the panels of the interface (filled when
-// the panel registry is built) and undoes that.
-void ConnectInterface();
-void DisconnectInterface();
+// Connects the hooks of the model and the scene to the panels of the interface (filled by the
+// panel registry, `owner`, when it is built) and undoes that.
+struct GameHooks;
+
+void ConnectInterface(GameHooks& hooks, const void* owner);
+void DisconnectInterface(GameHooks& hooks, const void* owner);
 
 // Returns the interface layer's process-wide values (and everything below it) to their start.
 void ResetInterfaceStatics();

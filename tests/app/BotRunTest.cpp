@@ -36,10 +36,10 @@ std::string withoutWallTime(std::string report) {
 struct BotRun : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("sudsville-bot-" + std::to_string(::getpid()));
     void TearDown() override { fs::remove_all(dir); }
-    std::string play(int seconds, const std::string& name) {
+    std::string play(int seconds, const std::string& name, int seed = 1) {
         fs::remove_all(dir / name);
-        return run("--headless --bot --seconds " + std::to_string(seconds) +
-                   " --seed 1 --report --data-dir " + (dir / name).string());
+        return run("--headless --bot --seconds " + std::to_string(seconds) + " --seed " +
+                   std::to_string(seed) + " --report --data-dir " + (dir / name).string());
     }
 };
 
@@ -75,4 +75,11 @@ TEST_F(BotRun, TheSameSeedPlaysTheSameGame) {
     const std::string a = play(SameSeedRun, "a"), b = play(SameSeedRun, "b");
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(withoutWallTime(a), withoutWallTime(b));
+}
+
+TEST_F(BotRun, AnotherSeedPlaysAnotherGame) {
+    const std::string one = play(SameSeedRun, "one", 1), two = play(SameSeedRun, "two", 2);
+    ASSERT_FALSE(one.empty());
+    ASSERT_FALSE(two.empty());
+    EXPECT_NE(withoutWallTime(one), withoutWallTime(two)) << "other cars and offers come with another seed";
 }

@@ -38,7 +38,10 @@ TEST(PellKit, GetCurrentIndexCyclesThroughTheTail) {
     EXPECT_EQ(PellKit::GetCurrentIndex(10, 10, 4), 9);
     EXPECT_EQ(PellKit::GetCurrentIndex(11, 10, 4), 4);
     EXPECT_EQ(PellKit::GetCurrentIndex(17, 10, 4), 4) << "six tail entries, then round again";
-    EXPECT_EQ(PellKit::GetCurrentIndex(12, 10, 10), 10) << "no tail: stays on its start";
+    // Without a tail the index stays inside the list, on its last entry.
+    EXPECT_EQ(PellKit::GetCurrentIndex(12, 10, 10), 9);
+    EXPECT_EQ(PellKit::GetCurrentIndex(11, 10, 12), 9) << "a start past the end";
+    EXPECT_EQ(PellKit::GetCurrentIndex(40, 1, 1), 0);
 }
 
 TEST(PellKit, WorldToUguiOfTheScreenCentreIsTheOrigin) {

@@ -3,7 +3,7 @@
 #include "game/framework/GoManager.h"
 #include "game/model/BuffController.h"
 #include "game/model/GameController.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/model/TutorialController.h"
 #include "tests/game/support/ModelFixture.h"
 
@@ -24,7 +24,7 @@ protected:
         std::vector<BigInteger> offered;
         restart();
         TutorialController::setTutorialIndex(tutorial);
-        ModelCallbacks::showOfflinePanel = [&](const BigInteger& a) { offered.push_back(a); };
+        hooks().showOfflinePanel.fill(this, [&](const BigInteger& a) { offered.push_back(a); });
         runSeconds(0.55);
         return offered;
     }
@@ -36,8 +36,8 @@ TEST_F(BuffOfflineTest, BoostsRunFiftySecondsAndRestartRatherThanAdd) {
     auto& buffs = *GoManager::GetController<BuffController>();
     std::vector<int> hidden;
     int trailsOff = 0;
-    ModelCallbacks::hideBuffTimer = [&](int k) { hidden.push_back(k); };
-    ModelCallbacks::hideTrails = [&] { ++trailsOff; };
+    hooks().hideBuffTimer.fill(this, [&](int k) { hidden.push_back(k); });
+    hooks().hideTrails.fill(this, [&] { ++trailsOff; });
     buffs.GetDoubleEarningBuff();
     buffs.GetDoubleSpeedBuff();
     EXPECT_EQ(BuffController::EarningOffset(), 2);
@@ -83,7 +83,7 @@ TEST_F(BuffOfflineTest, OfflineGapsOfferCoinsPerMinuteUpToTheCap) {
 TEST_F(BuffOfflineTest, FirstStartAndTheTutorialOfferNothing) {
     startGame();
     std::vector<BigInteger> offered;
-    ModelCallbacks::showOfflinePanel = [&](const BigInteger& a) { offered.push_back(a); };
+    hooks().showOfflinePanel.fill(this, [&](const BigInteger& a) { offered.push_back(a); });
     runSeconds(2);
     EXPECT_TRUE(offered.empty()) << "no record before the first check";
     EXPECT_TRUE(closeFor(3600, 2).empty()) << "during the tutorial a gap is dropped";

@@ -4,7 +4,7 @@
 #include "game/model/CarManager.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/model/SaveJson.h"
 #include "tests/game/support/ModelFixture.h"
 
@@ -70,7 +70,7 @@ TEST_F(CarCollectionTest, ClaimRulesAndProgressByCategory) {
 TEST_F(CarCollectionTest, CollectingALevelCarCollectsItInEveryStation) {
     startGame();
     CarRef shown;
-    ModelCallbacks::showUnlockedCar = [&](const CarRef& c) { shown = c; };
+    hooks().showUnlockedCar.fill(this, [&](const CarRef& c) { shown = c; });
     GameController::stations[0]->levelCarlist[3]->UnLock();
     for (const auto& s : GameController::stations) EXPECT_TRUE(s->levelCarlist[3]->unlock) << s->index;
     EXPECT_FALSE(GameController::stations[1]->levelCarlist[4]->unlock);

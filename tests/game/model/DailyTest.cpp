@@ -4,7 +4,7 @@
 #include "game/model/CarManager.h"
 #include "game/model/DailySignIn.h"
 #include "game/model/GameController.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/model/TutorialController.h"
 #include "tests/game/support/ModelFixture.h"
 
@@ -49,14 +49,14 @@ TEST_F(DailyTest, YesterdayAcrossMonthAndYearEndsAndLeapYears) {
 
 TEST_F(DailyTest, FirstRunStartsAtDayZeroAndThePanelWaitsForTheTutorial) {
     int panels = 0;
-    ModelCallbacks::showDailyPanel = [&] { ++panels; };
     startGame();
+    hooks().showDailyPanel.fill(this, [&] { ++panels; });
     runSeconds(1.5);
     EXPECT_EQ(panels, 0) << "tutorial not over";
     EXPECT_EQ(states(), (std::vector{ToGet, Lock, Lock, Lock, Lock, Lock, Lock}));
     TutorialController::setTutorialIndex(4);
     restart();
-    ModelCallbacks::showDailyPanel = [&] { ++panels; };
+    hooks().showDailyPanel.fill(this, [&] { ++panels; });
     runSeconds(0.9);
     EXPECT_EQ(panels, 0);
     runSeconds(0.2);

@@ -5,7 +5,7 @@
 #include "game/model/BuffController.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/model/TutorialController.h"
 #include "tests/game/support/ModelFixture.h"
 
@@ -125,7 +125,7 @@ TEST_F(ProgressionTest, LevelUpLogsTheCompletedLevelThenEntersTheNextWithANewSes
 TEST_F(ProgressionTest, LevelUpPointsAtTheObjectThatJustBecameAvailable) {
     startGame();
     std::vector<int> hints;
-    ModelCallbacks::showUnlockHint = [&](int o) { hints.push_back(o); };
+    hooks().showUnlockHint.fill(this, [&](int o) { hints.push_back(o); });
     GameController::gameLevel = 9;
     GameController::_instance->LevelUp();  // to 10: the casino
     GameController::gameLevel = 14;
@@ -162,8 +162,8 @@ TEST_F(ProgressionTest, LevelTimerCountsSecondsAndIsStored) {
 TEST_F(ProgressionTest, ChangeStationOpensStoresAndPlacesTheSceneries) {
     startGame();
     int icons = 0, washTabs = 0;
-    ModelCallbacks::updateCountryIcon = [&] { ++icons; };
-    ModelCallbacks::switchBottomToWash = [&] { ++washTabs; };
+    hooks().updateCountryIcon.fill(this, [&] { ++icons; });
+    hooks().switchBottomToWash.fill(this, [&] { ++washTabs; });
     runSeconds(3.5);
     GameController::_instance->ChangeStation(2);
     EXPECT_TRUE(GameController::stations[2]->unlock);
@@ -181,9 +181,9 @@ TEST_F(ProgressionTest, LevelUpHintWaitsFifteenSecondsThenRepeatsEverySix) {
     startGame();
     TutorialController::setTutorialIndex(4);
     std::vector<double> at;
-    ModelCallbacks::showLevelUpHint = [&] { at.push_back(engine::Time::time()); };
+    hooks().showLevelUpHint.fill(this, [&] { at.push_back(engine::Time::time()); });
     bool modal = false;
-    ModelCallbacks::isModalOpen = [&] { return modal; };
+    hooks().isModalOpen.fill(this, [&] { return modal; });
     GameController::exp = 40;
     const double start = engine::Time::time();
     runSeconds(28);

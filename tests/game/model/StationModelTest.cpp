@@ -4,7 +4,7 @@
 #include "game/model/BuffController.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/model/StationClass.h"
 #include "tests/game/support/ModelFixture.h"
 
@@ -175,13 +175,12 @@ TEST_F(StationModelTest, SceneLevelUpRunsItsFollowUpsInOrder) {
     startGame();
     CoinManager::AddCoin(BigInteger(1'000'000));
     std::vector<std::string> order;
-    ModelCallbacks::clearWash = [&](int i, int o) {
-        order.push_back("clear" + std::to_string(i) + std::to_string(o));
-    };
-    ModelCallbacks::activeCurrentLevel = [&](int, int) { order.push_back("layout"); };
-    ModelCallbacks::showLevelUpEffect = [&](int, int) { order.push_back("sparkle"); };
-    ModelCallbacks::parkOut = [&](int, int) { order.push_back("parkOut"); };
-    ModelCallbacks::refreshScenery = [&](const StationClass&) { order.push_back("refresh"); };
+    hooks().clearWash.fill(
+        this, [&](int i, int o) { order.push_back("clear" + std::to_string(i) + std::to_string(o)); });
+    hooks().activeCurrentLevel.fill(this, [&](int, int) { order.push_back("layout"); });
+    hooks().showLevelUpEffect.fill(this, [&](int, int) { order.push_back("sparkle"); });
+    hooks().parkOut.fill(this, [&](int, int) { order.push_back("parkOut"); });
+    hooks().refreshScenery.fill(this, [&](const StationClass&) { order.push_back("refresh"); });
     sounds.clear();
     GameController::currentStation().object(0).SceneLevelUp();
     // Spending refreshes first (every coin change does), then the follow-ups in order.
@@ -191,7 +190,8 @@ TEST_F(StationModelTest, SceneLevelUpRunsItsFollowUpsInOrder) {
     EXPECT_EQ(Settings::getInt("sceneLevel"), 2);
 
     order.clear();
-    ModelCallbacks::showTicketUpEffect = [&](int kind) { order.push_back("ticket" + std::to_string(kind)); };
+    hooks().showTicketUpEffect.fill(this,
+                                    [&](int kind) { order.push_back("ticket" + std::to_string(kind)); });
     GameController::currentStation().object(0).TicketLevelUp();
     EXPECT_EQ(order, (std::vector<std::string>{"refresh", "refresh", "ticket0"}));
 }
@@ -215,7 +215,7 @@ TEST_F(StationModelTest, OpeningAnObjectIsFreeAndIdempotent) {
     startGame();
     ObjectsClass& pump = GameController::currentStation().object(1);
     int layouts = 0;
-    ModelCallbacks::activeCurrentLevel = [&](int, int o) { layouts += o; };
+    hooks().activeCurrentLevel.fill(this, [&](int, int o) { layouts += o; });
     sounds.clear();
     pump.UnLockThisObject();
     pump.UnLockThisObject();

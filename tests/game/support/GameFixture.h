@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/model/GameHooks.h"
 
 class CarGeneratorChild;
 class LevelControllerChild;
@@ -37,6 +38,7 @@ protected:
     void press(glm::vec2 at);
     void release(glm::vec2 at);
     void tap(glm::vec2 at);
+    GameHooks& hooks() { return GameHooks::Of(*scene); }
     // The centre of an interface element on the screen, and a tap there.
     static glm::vec2 centreOf(const engine::Component* element);
     void pressOn(const engine::Component* element);

@@ -12,6 +12,7 @@
 #include "engine/sdk/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
+#include "game/model/GameHooks.h"
 #include "game/model/ModelStatics.h"
 
 class ModelFixture : public ::testing::Test {
@@ -26,6 +27,8 @@ protected:
     void runSeconds(double seconds, float dt = 1.0f / 60);
     // Ends the scene as a quit would and starts a new one on the same store (a restart).
     engine::Scene& restart();
+    // The hooks of the running scene (a test fills them in the model's stead).
+    GameHooks& hooks() { return GameHooks::Of(*scene); }
 
     std::unique_ptr<engine::KeyValueStore> store = std::make_unique<engine::KeyValueStore>();
     std::unique_ptr<engine::Scene> scene;

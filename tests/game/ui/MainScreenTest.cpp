@@ -12,7 +12,7 @@
 #include "game/framework/StringClass.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
-#include "game/model/ModelCallbacks.h"
+#include "game/model/GameHooks.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/CarBehaviour.h"
@@ -201,7 +201,7 @@ TEST_F(MainScreenTest, TallScreensGetAHigherTopBar) {
 TEST_F(MainScreenTest, FirstUpgradeAtTutorialStepThreeEndsTheTutorialAndOffersTheDailyPanel) {
     startGame(true, true);
     int dailyPanels = 0;
-    ModelCallbacks::showDailyPanel = [&] { ++dailyPanels; };
+    hooks().showDailyPanel.fill(this, [&] { ++dailyPanels; });
     TutorialController::setTutorialIndex(3);
     main().UpdateTutorial();
     EXPECT_FALSE(bar().speedbtnBtns[0]->gameObject().activeSelf());
