@@ -77,8 +77,9 @@ bool GameRunner::SetUp() {
     if (options_.headless || !options_.screenshot.empty()) {
         // Headless runs play through days in seconds: the clock moves with game time.
         engine::Clock::setManual(engine::Clock::systemNow());
-        engine::Screen::setSize(options_.width, options_.height);
     }
+    // The scene lays itself out for the screen it will have (the window opens after it is built).
+    engine::Screen::setSize(options_.width, options_.height);
     // A screenshot needs no display: without one, the window is drawn off screen.
     if (!options_.screenshot.empty() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -5,6 +5,7 @@
 #include "engine/input/PointerPicker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/text/Font.h"
 #include "engine/ui/UiInput.h"
 #include "game/content/CarTemplates.h"
 #include "game/content/ControllerContent.h"
@@ -55,7 +56,9 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
     engine::UiInput::install(scene);
     engine::PointerPicker::of(scene);
     GameObject* game = scene.createObject("[Game]");
-    game->addComponent<GameEntry>();
+    // The face the entry gives every interface text on a Thai device.
+    static const engine::Font thai = engine::Font::thai();
+    game->addComponent<GameEntry>()->font = &thai;
 
     GameObject* templates = game->createChild("[Templates]");
     templates->setActive(false);

@@ -21,7 +21,12 @@ public:
     void onDestroy() override;
     void update() override;
 
+    // Glides to a camera anchor: where the camera stands to centre the anchor's point on the
+    // reference screen, moved so the point shows between the main screen's bars on this one.
     void SetCameraPos(const glm::vec3& worldPos);
+    // The camera's size and first position for the screen's shape (CameraFraming).
+    void FrameForScreen();
+    glm::vec3 FocusShift() const;
     void SetCamerParentPos(const glm::vec3& worldPos);
     // Keeps the camera's world x and z inside the bounds.
     void ClampToBounds();

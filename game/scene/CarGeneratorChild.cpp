@@ -169,6 +169,8 @@ void CarGeneratorChild::CreateCar() {
     GameObject* made = scene().instantiate(*templ, &createCarBehaviour->gameObject());
     auto* car = made->getComponent<CarBehaviour>();
     car->InitCar(std::move(path), this, rcar);
+    // The road of a fresh scene is empty; its first car comes in from just outside the view.
+    if (carsMade_++ == 0) car->StartAhead(FirstCarAhead);
     car->sessionId = session;
     carList.push_back(car);
     if (objectsid != 2) waitCarList.push_back(car);

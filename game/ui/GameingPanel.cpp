@@ -19,6 +19,7 @@
 #include "game/model/TutorialController.h"
 #include "game/services/HapticController.h"
 #include "game/services/SFXManager.h"
+#include "game/ui/AddGoldTween.h"
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/EffectPanels.h"
 #include "game/ui/UIManager.h"
@@ -122,11 +123,14 @@ void GameingPanel::UpdateCoin(const std::string& text) {
 }
 
 void GameingPanel::UpdateLevel(int level, float exp) {
+    const bool levelledUp = shownLevel_ > 0 && level > shownLevel_;
+    shownLevel_ = level;
     show(levelupbtnBtn, false);
     show(levelText, false);
     if (exp < 1.0f) {
         show(levelText, true);
         if (levelText) levelText->setText(StringClass::Get(5) + " " + std::to_string(level));
+        if (levelledUp) CelebrateLevelUp();
         if (levelProgress) {
             engine::UiImage* bar = levelProgress;
             engine::Tweens::to([bar] { return bar->fillAmount(); }, [bar](float f) { bar->setFillAmount(f); },
@@ -142,6 +146,24 @@ void GameingPanel::UpdateLevel(int level, float exp) {
         GameHooks::Current().bringTutorialToFront();
         GameHooks::Current().showTutorialFingerAt(uiPositionOf(levelupbtnImg));
     }
+}
+
+// The new level's label springs in and the level-up coins fly from it into the balance, whose
+// coin gives a little punch as they land.
+void GameingPanel::CelebrateLevelUp() {
+    if (!levelText) return;
+    engine::Transform& label = levelText->transform();
+    engine::Tweens::killTweensOf(&label.gameObject());
+    label.setLocalScale(glm::vec3(1.8f));
+    engine::Tweens::scaleTo(label, glm::vec3(1.0f), 0.5f).setEase(engine::Ease::OutBack);
+    auto* from = levelText->gameObject().getComponent<engine::RectTransform>();
+    auto* to = coiniconImg ? coiniconImg->gameObject().getComponent<engine::RectTransform>() : nullptr;
+    if (!from || !to) return;
+    if (AddGoldTween* burst = AddGoldTween::addgoldtween) burst->StartTween(*from, *to);
+    engine::Transform& coin = coiniconImg->transform();
+    engine::Tweens::scaleTo(coin, glm::vec3(1.35f), 0.12f).setDelay(0.7f).onComplete([&coin] {
+        engine::Tweens::scaleTo(coin, glm::vec3(1.0f), 0.3f).setEase(engine::Ease::OutBack);
+    });
 }
 
 void GameingPanel::UpdateTutorial() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Painter.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/content/ui/FeelArt.h"
 
 using engine::Image;
 using engine::Paint;
@@ -528,6 +529,7 @@ void Build() {
         {"star", starIcon},       {"levelup", levelUpIcon}};
     for (const auto& [kind, draw] : icons) add(std::string("icon_") + kind, icon(draw, 72));
     for (int c = 0; c < 4; ++c) add("flag" + std::to_string(c), flag(c));
+    AddFeelSprites(*art().atlas);
 }
 
 std::shared_ptr<const engine::Sprite> Get(std::string_view name) {
