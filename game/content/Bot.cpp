@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiButton.h"
 #include "game/content/BotHand.h"
@@ -13,6 +15,7 @@
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/GameingPanel.h"
 #include "game/ui/ObjectsSwitchBtnUI.h"
+#include "game/ui/TutorialPanel.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -23,14 +26,13 @@ BottomUpgradeUI* bottomBar() {
 }  // namespace
 
 void Bot::start() {
-    // Until the tutorial's panels guide a new player, the bot plays as a returning player would.
-    if (TutorialController::tutorialIndex() < 4) TutorialController::setTutorialIndex(10);
     hand_ = std::make_unique<BotHand>(scene());
     invokeRepeating([this] { Think(); }, ThinkSeconds, ThinkSeconds);
 }
 
 void Bot::Think() {
     if (GameController::stations.empty() || !BotHand::Idle()) return;
+    if (PlayTutorial()) return;
     if (LevelUpWhenFull()) return;
     EnterNewStation();
     StationClass& station = GameController::currentStation();
@@ -38,6 +40,35 @@ void Bot::Think() {
     OpenCasino(station);
     ClaimCars(station);
     BuyCheapestUpgrade(station);
+}
+
+// A new player follows the finger: the page's continue button, the car it points at, the level-up
+// button, the reward panel's video button, the first upgrade, then the sign-in that follows.
+bool Bot::PlayTutorial() {
+    auto* tutorial = UIManager::FindPanel<TutorialPanel>();
+    const int step = TutorialController::tutorialIndex();
+    if (step == -1) return tutorial && hand_->Tap(tutorial->continueBtn);
+    if (step == 0) {
+        // Speeding the car up is what the step asks; the bar fills with or without it.
+        engine::GameObject* car = tutorial ? tutorial->followPos.get() : nullptr;
+        return car && engine::Time::time() >= nextCarTap_ && hand_->TapObject(*car) &&
+               (nextCarTap_ = engine::Time::time() + CarTapSeconds, true);
+    }
+    if (step == 2) return TapPanelButton("LevelUPRewardPanel", "Back/VideoBtn");
+    if (step == 3) {
+        BottomUpgradeUI* bar = bottomBar();
+        return bar && hand_->Tap(bar->upgradebtnBtns[0]);
+    }
+    // The sign-in panel opens as the tutorial ends; the bot signs in, or closes it.
+    if (UIPanel* daily = UIManager::FindPanelNamed("DailyPanel"); daily && daily->ShowIng())
+        return TapPanelButton("DailyPanel", "Back/SignBtn") || TapPanelButton("DailyPanel", "Back/CloseBtn");
+    return false;
+}
+
+bool Bot::TapPanelButton(const char* panel, const char* path) {
+    UIPanel* p = UIManager::FindPanelNamed(panel);
+    engine::GameObject* o = p && p->ShowIng() ? p->gameObject().find(path) : nullptr;
+    return o && hand_->Tap(o->getComponent<engine::UiButton>());
 }
 
 bool Bot::LevelUpWhenFull() {

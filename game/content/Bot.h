@@ -1,5 +1,6 @@
 #pragma once
-// A sensible player for headless runs and balancing: levels up when the bar is full, buys the
+// A sensible player for headless runs and balancing: plays the tutorial of a new game as it
+// leads, levels up when the bar is full, buys the
 // cheapest useful upgrade it can afford, opens objects and stations as their levels come, and
 // claims cars. It thinks four times a second of game time and acts like a player, with one
 // gesture at a time through its hand (taps at the screen positions of buttons and scene objects);
@@ -30,6 +31,8 @@ public:
 
 private:
     // Each returns true when it made a gesture (the hand then waits for it to play).
+    bool PlayTutorial();
+    bool TapPanelButton(const char* panel, const char* path);
     bool LevelUpWhenFull();
     bool OpenPumps(StationClass& station);
     bool BuyCheapestUpgrade(StationClass& station);
@@ -40,4 +43,6 @@ private:
     bool TapBottomBar(BottomUpgradeUI& bar, int objectsid, const engine::UiButton* button);
 
     std::unique_ptr<BotHand> hand_;
+    static constexpr double CarTapSeconds = 2.5;
+    double nextCarTap_ = 0.0;
 };

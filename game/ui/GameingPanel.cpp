@@ -22,6 +22,7 @@
 #include "game/ui/AddGoldTween.h"
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/EffectPanels.h"
+#include "game/ui/TutorialPanel.h"
 #include "game/ui/UIManager.h"
 
 using engine::GameObject;
@@ -242,10 +243,17 @@ void GameingPanel::OnLevelUpBtnBtnClick() {
     if (const GameHooks& hooks = GameHooks::Current(); hooks.showLevelUpReward.filled()) {
         hooks.showLevelUpReward(GameController::LevelUPEarning());
     } else {
-        // What the reward panel's close button does: pay the earning once and level up.
-        GameFlow::ClaimLevelUp(1);
+        // What the reward panel does: pay the earning once and level up (three times, without a
+        // video, in the tutorial's claim step, which then goes on to the first upgrade).
+        const bool claimStep = TutorialController::tutorialIndex() == 2;
+        GameFlow::ClaimLevelUp(claimStep ? 3 : 1);
         if (auto* burst = UIManager::FindPanel<EarningEffectsPanel>())
             burst->ShowEffect(uiPositionOf(levelupbtnImg));
+        if (claimStep) {
+            TutorialController::setTutorialIndex(3);
+            if (auto* tutorial = UIManager::FindPanel<TutorialPanel>()) tutorial->DoubleHide();
+            UpdateTutorial();
+        }
     }
     HapticController::IOSFeedback(1);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/content/ui/FeedbackContent.h"
+#include "game/content/ui/TutorialContent.h"
 #include "game/content/ui/UiArt.h"
 #include "game/content/ui/UiBuild.h"
 #include "game/framework/UiRootSize.h"
@@ -313,6 +314,7 @@ void BuildInterface(GameObject& game) {
     buildEarningTexts(*ui);
     buildRewardBursts(*ui);
     buildCoinFlight(*ui);
+    BuildTutorialPanel(*ui);
     uieffects::BuildCoinBurst(*ui);
     uieffects::BuildTouchEffects(*ui);
 }
