@@ -91,11 +91,26 @@ glm::vec3 CameraController::FocusShift() const {
     auto* camera = cameraTrans ? cameraTrans->getComponent<engine::Camera>() : nullptr;
     if (!camera) return glm::vec3(0.0f);
     return CameraFraming::FocusShift(PellKit::Ratio(), camera->orthographicSize,
-                                     cameraTrans->transform().forward());
+                                     cameraTrans->transform().forward(), bottomCovered);
+}
+
+void CameraController::SetBottomCovered(bool covered) {
+    if (covered == bottomCovered || !cameraTrans) return;
+    const glm::vec3 before = FocusShift();
+    bottomCovered = covered;
+    // From where the camera is going, when it is gliding there.
+    const glm::vec3 from = glide_.isActive() ? glideTarget_ : cameraTrans->transform().position();
+    Glide(from + FocusShift() - before);
+}
+
+void CameraController::Glide(const glm::vec3& target) {
+    glide_.kill();
+    glideTarget_ = target;
+    glide_ = engine::Tweens::moveTo(cameraTrans->transform(), target, GlideSeconds);
 }
 
 void CameraController::SetCameraPos(const glm::vec3& worldPos) {
-    if (cameraTrans) engine::Tweens::moveTo(cameraTrans->transform(), worldPos + FocusShift(), GlideSeconds);
+    if (cameraTrans) Glide(worldPos + FocusShift());
 }
 
 void CameraController::SetCamerParentPos(const glm::vec3& worldPos) {

@@ -4,6 +4,7 @@
 // automatic prompts.
 #include <glm/glm.hpp>
 
+#include "engine/tween/Tween.h"
 #include "game/framework/LBehaviour.h"
 
 namespace engine {
@@ -27,6 +28,10 @@ public:
     // The camera's size and first position for the screen's shape (CameraFraming).
     void FrameForScreen();
     glm::vec3 FocusShift() const;
+    // The main screen shows or hides its bottom bar: the camera glides so that what it shows
+    // stays in the middle of the open part.
+    void SetBottomCovered(bool covered);
+    bool bottomCovered = true;
     void SetCamerParentPos(const glm::vec3& worldPos);
     // Keeps the camera's world x and z inside the bounds.
     void ClampToBounds();
@@ -43,6 +48,11 @@ public:
     engine::GameObject* mask = nullptr;
 
     static inline CameraController* _instance = nullptr;
+
+private:
+    void Glide(const glm::vec3& target);
+    engine::Tween glide_;
+    glm::vec3 glideTarget_{0.0f};
 };
 
 // A small test mover along a quadratic curve between three objects; the middle mouse button

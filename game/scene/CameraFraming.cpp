@@ -21,10 +21,11 @@ float OrthographicSize(float ratio) {
     return std::max(sameWidth, sameOpenHeight);
 }
 
-glm::vec3 FocusShift(float ratio, float size, const glm::vec3& cameraForward) {
+glm::vec3 FocusShift(float ratio, float size, const glm::vec3& cameraForward, bool bottomCovered) {
     const float height = CanvasWidth * std::max(ratio, 0.1f);
     // How far the open band's middle sits above the screen's, in world units on the screen...
-    const float up = size * 2.0f * (BottomBar - topBar(ratio)) * 0.5f / height;
+    const float bottom = bottomCovered ? BottomBar : 0.0f;
+    const float up = size * 2.0f * (bottom - topBar(ratio)) * 0.5f / height;
     // ...and the ground distance that looks that long under the camera's pitch: the camera steps
     // back along its view over the ground.
     const glm::vec3 flat(cameraForward.x, 0.0f, cameraForward.z);

@@ -25,6 +25,7 @@ float OrthographicSize(float ratio);
 // The camera's offset from where it would stand to centre the point on the screen, so that the
 // point shows in the middle of the open band instead (camera size `size`, looking along
 // `cameraForward`; ground units).
-glm::vec3 FocusShift(float ratio, float size, const glm::vec3& cameraForward);
+// `bottomCovered` is false while the main screen hides its bottom bar (the tutorial's first steps).
+glm::vec3 FocusShift(float ratio, float size, const glm::vec3& cameraForward, bool bottomCovered = true);
 
 }  // namespace CameraFraming

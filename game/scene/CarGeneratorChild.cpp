@@ -235,13 +235,15 @@ void CarGeneratorChild::UpdateRewardState() {
 }
 
 bool CarGeneratorChild::CreateFinger() {
-    if (TutorialController::tutorialIndex() != 0 || waitCarList.empty()) return false;
-    CarBehaviour* pick = waitCarList.back();
+    if (TutorialController::tutorialIndex() != 0) return false;
+    // The front car that is still to be served; a waiting car when every other one is done.
+    CarBehaviour* pick = waitCarList.empty() ? nullptr : waitCarList.back();
     for (auto* c : carList)
         if (c->carState != CarState::Out) {
             pick = c;
             break;
         }
+    if (!pick) return false;
     pick->tutorial = true;
     GameHooks::Current().showTutorialFinger(pick->render);
     GameHooks::Current().moveTutorialPanelBehind();

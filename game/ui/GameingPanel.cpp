@@ -17,6 +17,7 @@
 #include "game/model/GameFlow.h"
 #include "game/model/GameHooks.h"
 #include "game/model/TutorialController.h"
+#include "game/scene/CameraController.h"
 #include "game/services/HapticController.h"
 #include "game/services/SFXManager.h"
 #include "game/ui/AddGoldTween.h"
@@ -170,6 +171,7 @@ void GameingPanel::CelebrateLevelUp() {
 void GameingPanel::UpdateTutorial() {
     const int t = TutorialController::tutorialIndex();
     if (bottomRect) bottomRect->gameObject().setActive(t > 2);
+    if (CameraController::_instance) CameraController::_instance->SetBottomCovered(t > 2);
     const bool sides = t > 3;
     show(buildingBtnImg, sides && PanelExists("BuildingUpgradePanel"));
     show(countryBtnImg, sides && PanelExists("SelectCountryPanel"));

@@ -1,6 +1,7 @@
 #include "game/ui/TutorialPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -228,7 +229,20 @@ void TutorialPanel::StartRipple() {
 
 void TutorialPanel::lateUpdate() {
     GameObject* follow = followPos.get();
-    if (follow) PlaceFinger(PellKit::WorldToUgui(follow->transform().position()));
+    if (!follow) return;
+    const glm::vec2 pos = PellKit::WorldToUgui(follow->transform().position());
+    PlaceFinger(pos);
+    // A car still on its way in is not pointed at until it comes into view.
+    const glm::vec2 half = PellKit::uisize() * 0.5f;
+    const bool inView = std::abs(pos.x) < half.x - 30.0f && std::abs(pos.y) < half.y - 30.0f;
+    if (inView == followInView_) return;
+    followInView_ = inView;
+    if (fingerRect) {
+        engine::Tweens::killTweensOf(&fingerRect->gameObject());
+        engine::Tweens::scaleTo(fingerRect->transform(), glm::vec3(inView ? 1.0f : 0.0f),
+                                inView ? 0.4f : 0.2f)
+            .setEase(inView ? engine::Ease::OutBack : engine::Ease::OutQuad);
+    }
 }
 
 void TutorialPanel::PlaceFinger(const glm::vec2& pos) {
@@ -237,6 +251,7 @@ void TutorialPanel::PlaceFinger(const glm::vec2& pos) {
 
 void TutorialPanel::Show(GameObject* follow) {
     followPos = follow;
+    followInView_ = true;
     if (mask) mask->setActive(false);
     if (!fingerRect) return;
     if (follow) PlaceFinger(PellKit::WorldToUgui(follow->transform().position()));

@@ -82,4 +82,5 @@ private:
     float tapTime_ = 0.0f;
     glm::vec2 fingerRest_{0.0f};  // the finger image's place between taps
     float carCheck_ = 0.0f;
+    bool followInView_ = true;
 };

@@ -32,8 +32,8 @@ namespace {
 constexpr glm::vec4 White{1, 1, 1, 1};
 constexpr glm::vec2 Center{0.5f, 0.5f};
 // The level text, its bar and the level-up button share the space between the coin pill
-// (ending at 340) and the sound button (starting at 562) of the 750-wide top bar.
-constexpr float LevelBlockWidth = 196.0f;
+// (ending at 335) and the sound button (starting at 562) of the 750-wide top bar.
+constexpr float LevelBlockWidth = 216.0f;
 
 // ---------------------------------------------------------------- main screen: top bar
 
@@ -55,7 +55,7 @@ void buildTop(GameObject& panel, GameingPanel& main) {
     r.setSizeDelta({0, 130});
     image(*top, "topbar");
 
-    GameObject* coinBack = node(*top, "CoinBack", {0, 0.5f}, {300, 70}, {190, -4});
+    GameObject* coinBack = node(*top, "CoinBack", {0, 0.5f}, {290, 70}, {190, -4});
     image(*coinBack, "pill", White, false);
     GameObject* coin = node(*top, "CoinIcon", {0, 0.5f}, {72, 72}, {58, -4});
     image(*coin, "coin", White, false);
@@ -75,7 +75,7 @@ void buildTop(GameObject& panel, GameingPanel& main) {
 
     GameObject* levelUp = node(*top, "LevelUpBtn", {0.6f, 0.5f}, {LevelBlockWidth, 84}, {0, -2});
     auto* levelUpButton = button(*levelUp, "button_green");
-    GameObject* icon = node(*levelUp, "UpIcon", {0, 0.5f}, {46, 46}, {32, 4});
+    GameObject* icon = node(*levelUp, "UpIcon", {0, 0.5f}, {42, 42}, {28, 4});
     image(*icon, "icon_levelup", White, false);
     auto* bounce = icon->addComponent<engine::TweenAnimation>();
     bounce->kind = engine::TweenAnimation::Kind::Scale;
@@ -84,7 +84,9 @@ void buildTop(GameObject& panel, GameingPanel& main) {
     bounce->duration = 0.45f;
     bounce->loops = -1;
     bounce->loopType = engine::LoopType::Yoyo;
-    text(*fill(*levelUp, "LevelUpText", {56, 10}, {10, 18}), "", 32, White);
+    // One line that shrinks to fit, in every language.
+    text(*fill(*levelUp, "LevelUpText", {48, 10}, {8, 18}), "", 32, White)
+        ->setHorizontalOverflow(engine::HorizontalOverflow::Overflow);
     levelUp->setActive(false);
     uieffects::AddCanUpCircles(*levelUpButton, {1.0f, 0.86f, 0.3f, 0.75f});
     uieffects::AddHop(*levelUp, 10.0f)->loopbase = 2.5f;
