@@ -26,6 +26,7 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Image.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/reset/EngineReset.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/storage/KeyValueStore.h"
@@ -65,11 +66,21 @@ bool GameRunner::SetUp() {
     wallStart_ = std::chrono::steady_clock::now();
     // Everything process-wide goes back to its start first, so that nothing set up below (the
     // seed above all) is undone by it.
+    engine::resetEngineStatics();
     ResetGameStatics();
     if (!options_.dataDir.empty()) engine::Paths::setDataDir(options_.dataDir);
     const auto dataDir = engine::Paths::dataDir();
     engine::LogFile::install(dataDir);
     if (options_.headless) engine::Log::setStderrLevel(engine::LogLevel::Warning);
+    const auto resources = engine::Paths::resourceDir();
+    if (!engine::Paths::holdsResources(resources)) {
+        engine::Log::error(
+            "the game's resources are missing: {} holds no Xml/String.xml and settings.json "
+            "(install the game with cmake --install, or run it from its build folder)",
+            resources.string());
+        return false;
+    }
+    engine::Log::info("resources from {}", resources.string());
 
     engine::Random::seedAll(options_.seed ? *options_.seed : SystemSeed());
     if (!options_.lang.empty())

@@ -10,6 +10,7 @@ packages=(
   libgmp-dev rapidjson-dev libpugixml-dev libsqlite3-dev libstb-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl1 libgles2 xvfb xauth
+  clang-format
 )
 
 missing=()

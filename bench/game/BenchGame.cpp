@@ -5,9 +5,9 @@
 
 #include "engine/clock/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
+#include "engine/reset/EngineReset.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
 #include "game/content/Bot.h"
@@ -15,6 +15,7 @@
 #include "game/framework/GoManager.h"
 #include "game/model/GameController.h"
 #include "game/model/GameFlow.h"
+#include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGenerator.h"
@@ -23,10 +24,9 @@
 #include "game/scene/ServedStats.h"
 
 BenchGame::BenchGame(engine::KeyValueStore& s, bool withBot) : store(s) {
-    engine::Log::setStderrLevel(engine::LogLevel::Warning);
+    engine::resetEngineStatics();
     ResetGameStatics();
-    engine::Time::reset();
-    engine::Screen::setSize(540, 960);
+    engine::Log::setStderrLevel(engine::LogLevel::Warning);
     engine::Settings::install(&store);
     engine::Clock::setManual(engine::DateTime::fromParts(2026, 12, 23, 9, 0, 0));
     scene = std::make_unique<engine::Scene>();
@@ -38,9 +38,8 @@ BenchGame::BenchGame(engine::KeyValueStore& s, bool withBot) : store(s) {
 
 BenchGame::~BenchGame() {
     scene.reset();
+    engine::resetEngineStatics();
     ResetGameStatics();
-    engine::Settings::install(nullptr);
-    engine::Clock::useSystem();
 }
 
 void BenchGame::frame(double dt) {

@@ -18,7 +18,7 @@ public:
     static void write(LogLevel level, std::string_view message);
     static int addSink(Sink sink);
     static void removeSink(int id);
-    // Below this level nothing is written to stderr (sinks still see everything).
+    // Below this level nothing is written to stderr (sinks still see everything); Info at start.
     static void setStderrLevel(LogLevel level);
 
     template <typename... A>

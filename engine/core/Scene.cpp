@@ -18,16 +18,18 @@ Scene::Scene() : scheduler_(std::make_unique<Scheduler>()) {
 }
 
 Scene::~Scene() {
-    // Tear down like a scene unload: disable and destroy every awake component, then free.
+    // Tear down like a scene unload: disable and destroy every awake component, then free. A
+    // hook that throws is logged and the rest still run, as in a frame (a destructor must not
+    // let an exception out).
     std::vector<Component*> all;
     for (const auto& r : roots_) collectComponents(*r, all, false);
     for (Component* c : all)
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
-            c->onDisable();
+            guard("onDisable", c, [c] { c->onDisable(); });
         }
     for (Component* c : all)
-        if (c->awoken_) c->onDestroy();
+        if (c->awoken_) guard("onDestroy", c, [c] { c->onDestroy(); });
     scheduler_.reset();
     updates_.slots.clear();
     lateUpdates_.slots.clear();

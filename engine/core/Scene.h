@@ -40,6 +40,8 @@ public:
 
     // The scene being played (the last one created that still exists).
     static Scene* current() { return current_; }
+    // Forgets the scene being played (the process reset, with no scene left).
+    static void resetCurrent() { current_ = nullptr; }
 
     // Building: while loading, creation hooks wait; finishLoading() runs them all as one batch.
     void beginLoading() { ++awakeSuspended_; }

@@ -15,10 +15,13 @@ public:
         width_ = w;
         height_ = h;
     }
+    static constexpr int DefaultWidth = 540;
+    static constexpr int DefaultHeight = 960;
+    static void reset() { setSize(DefaultWidth, DefaultHeight); }
 
 private:
-    static inline int width_ = 540;
-    static inline int height_ = 960;
+    static inline int width_ = DefaultWidth;
+    static inline int height_ = DefaultHeight;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -27,25 +28,63 @@ void Paths::setDataDir(const fs::path& dir) {
     dataOverride_ = dir;
 }
 
-fs::path Paths::resourceDir() {
-    if (!resourceOverride_.empty()) return resourceOverride_;
+namespace {
+fs::path executableFolder() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
-             dir = dir.parent_path()) {
-            if (fs::exists(dir / "resources/Xml", ec)) return dir / "resources";
-        }
-    }
-#ifdef SUDS_SOURCE_RESOURCES
-    return SUDS_SOURCE_RESOURCES;
+    return ec ? fs::path() : exe.parent_path();
+}
+
+// Inside `folder` or one of its subfolders.
+bool isWithin(const fs::path& path, const fs::path& folder) {
+    const auto [end, _] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return !folder.empty() && end == folder.end();
+}
+
+fs::path installedResources(const fs::path& exeFolder) {
+#ifdef SUDS_INSTALLED_RESOURCES
+    return (exeFolder / SUDS_INSTALLED_RESOURCES).lexically_normal();
 #else
-    return fs::current_path() / "resources";
+    return exeFolder / "../share/sudsville";
 #endif
+}
+
+fs::path developerResources(const fs::path& exeFolder) {
+#if defined(SUDS_SOURCE_RESOURCES) && defined(SUDS_BUILD_FOLDER)
+    std::error_code ec;
+    const fs::path build = fs::weakly_canonical(SUDS_BUILD_FOLDER, ec);
+    if (!ec && isWithin(fs::weakly_canonical(exeFolder, ec), build)) return SUDS_SOURCE_RESOURCES;
+#else
+    (void)exeFolder;
+#endif
+    return {};
+}
+}  // namespace
+
+bool Paths::holdsResources(const fs::path& dir) {
+    std::error_code ec;
+    return !dir.empty() && fs::exists(dir / "Xml/String.xml", ec) && fs::exists(dir / "settings.json", ec);
+}
+
+fs::path Paths::resourceDir() {
+    if (!resourceOverride_.empty()) return resourceOverride_;
+    const fs::path exeFolder = executableFolder();
+    if (exeFolder.empty()) return fs::current_path() / "resources";
+    const fs::path installed = installedResources(exeFolder);
+    if (holdsResources(installed)) return installed;
+    for (fs::path dir = exeFolder; !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+        if (holdsResources(dir / "resources")) return dir / "resources";
+    if (const fs::path source = developerResources(exeFolder); holdsResources(source)) return source;
+    return installed;
 }
 
 void Paths::setResourceDir(const fs::path& dir) {
     resourceOverride_ = dir;
+}
+
+void Paths::clearOverrides() {
+    dataOverride_.clear();
+    resourceOverride_.clear();
 }
 
 }  // namespace engine

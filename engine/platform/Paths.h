@@ -11,10 +11,21 @@ public:
     static std::filesystem::path dataDir();
     // --data-dir and tests set it; the folder is created when missing.
     static void setDataDir(const std::filesystem::path& dir);
-    // The folder of the game's text resources (strings, settings, fonts list): next to the
-    // executable when installed, else the source tree's resources/.
+    // The folder of the game's text resources (strings, settings), the first that holds them of:
+    //   1. the one set by setResourceDir (tests);
+    //   2. the installed one beside the executable: <prefix>/bin/sudsville reads
+    //      <prefix>/share/sudsville (what `cmake --install` lays out);
+    //   3. a resources/ folder beside the executable or above it (an unpacked archive, a build
+    //      folder inside the source tree);
+    //   4. the developer's fallback, for an executable inside its build folder: the source tree's
+    //      resources/. An installed game never reads the source tree.
+    // When none holds them, the answer is the installed folder (which then is missing).
     static std::filesystem::path resourceDir();
     static void setResourceDir(const std::filesystem::path& dir);
+    // Whether a folder holds the game's resources.
+    static bool holdsResources(const std::filesystem::path& dir);
+    // Back to the folders of the device (no --data-dir, no test folders).
+    static void clearOverrides();
 
 private:
     static inline std::filesystem::path dataOverride_;

@@ -75,19 +75,29 @@ std::string Random::guid() {
     return out;
 }
 
+namespace {
+constexpr std::uint64_t GameStartSeed = 1;
+constexpr std::uint64_t CosmeticStartSeed = 0x5eed;
+}  // namespace
+
 Random& Random::game() {
-    static Random r(1);
+    static Random r(GameStartSeed);
     return r;
 }
 
 Random& Random::cosmetic() {
-    static Random r(0x5eed);
+    static Random r(CosmeticStartSeed);
     return r;
 }
 
 void Random::seedAll(std::uint64_t seed) {
     game().setSeed(seed);
     cosmetic().setSeed(seed ^ 0xC05E71Cull);
+}
+
+void Random::resetAll() {
+    game().setSeed(GameStartSeed);
+    cosmetic().setSeed(CosmeticStartSeed);
 }
 
 }  // namespace engine

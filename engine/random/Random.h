@@ -26,6 +26,8 @@ public:
     static Random& cosmetic();
     // Seeds both process-wide generators (the cosmetic one from a derived seed).
     static void seedAll(std::uint64_t seed);
+    // Both generators back to the state the process starts them in.
+    static void resetAll();
 
 private:
     std::uint32_t s_[4];

@@ -16,5 +16,6 @@ struct GameSceneOptions {
 
 void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options = {});
 
-// Returns every process-wide value of the game to its start state.
+// Returns every process-wide value of the game to its start state (the engine's go back with
+// engine::resetEngineStatics(), called beside it).
 void ResetGameStatics();

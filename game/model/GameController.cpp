@@ -6,20 +6,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/random/Random.h"
-#include "engine/sdk/Analytics.h"
-#include "engine/sdk/RatingPrompt.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
 #include "game/framework/BuildSettings.h"
 #include "game/framework/PellKit.h"
 #include "game/model/Arithmetic.h"
+#include "game/model/BackgroundEarnings.h"
 #include "game/model/BuffController.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameHooks.h"
 #include "game/model/SaveJson.h"
+#include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
-#include "game/services/AdDemoIOS.h"
-#include "game/services/AdsController.h"
 #include "game/services/SFXManager.h"
 
 using engine::Settings;
@@ -192,7 +190,7 @@ void GameController::awake() {
         stationIndex = 0;
     }
     offlineLevel = std::clamp(Settings::getInt("offlineLevel", 1), 1, 100);
-    levelTimer = Settings::getInt("LevelTimerKey", 0);
+    LoadLevelTimer();
     SaveStations();
 }
 
@@ -201,8 +199,9 @@ void GameController::Init() {
     UpdateInfo();
     UpdateLevel.invoke(gameLevel, static_cast<float>(exp) / levelUpExp());
     coinListener_ = CoinManager::UpdateCoin.add([](const std::string&) { UpdateInfo(); });
-    invokeRepeating([this] { BackgroundEarnings(); }, BackgroundEarningDelay, BackgroundEarningInterval);
-    invokeRepeating([this] { LevelTimerTick(); }, 0.0, 1.0);
+    invokeRepeating([this] { BackgroundEarnings::Collect(stationBehaviours, stations, stationIndex); },
+                    BackgroundEarnings::FirstAfter, BackgroundEarnings::Interval);
+    invokeRepeating([this] { LevelTimerTick(); }, 0.0, LevelTimer::TickSeconds);
 }
 
 void GameController::onDestroy() {
@@ -248,7 +247,7 @@ void GameController::LevelUp() {
                        {"btn_rank7", s.BtnRankStr7()}},
                       false);
     CoinManager::ClearLevelCoin();
-    levelTimer = 0;
+    RestartLevelTimer();
     SFXManager::Play(6);
     gameLevel = arith::add(gameLevel, 1);
     exp = 0;
@@ -257,7 +256,7 @@ void GameController::LevelUp() {
     Settings::setInt("exp", exp);
     ShowUnlockHint();
     LevelEnterFEvent();
-    PaceAdverts();
+    AdvertPacing::AfterLevelUp(gameLevel, showRateLevel);
 }
 
 void GameController::ShowUnlockHint() {
@@ -270,41 +269,9 @@ void GameController::ShowUnlockHint() {
         GameHooks::Current().showUnlockHint(2);
 }
 
-void GameController::PaceAdverts() {
-    if (gameLevel >= showRateLevel && Settings::getInt("ShowRate") == 0) {
-        engine::RatingPrompt::show();
-        Settings::setInt("ShowRate", 1);
-        return;
-    }
-    const std::int64_t level = gameLevel;
-    if (level == interStart ||
-        (level > interStart && interInterval > 0 && (level - interStart) % interInterval == 0))
-        AdsController::ShowInsert();
-}
-
 void GameController::LevelEnterFEvent() {
     levelSessonid = engine::Random::cosmetic().guid();
     AnalyticsLogEvent("level_enter", {{"level_id", gameLevel}, {"session_id", levelSessonid}}, false);
-}
-
-// ---------------------------------------------------------------- timers
-
-void GameController::BackgroundEarnings() {
-    std::int32_t sum = 0;
-    for (std::size_t k = 0; k < stationBehaviours.size(); ++k) {
-        if (static_cast<int>(k) == stationIndex) {
-            stationBehaviours[k]->setActive(true);
-        } else {
-            stationBehaviours[k]->setActive(false);
-            if (k < stations.size()) sum = arith::add(sum, stations[k]->SecondEarning());
-        }
-    }
-    CoinManager::AddCoin(BigInteger(sum));
-}
-
-void GameController::LevelTimerTick() {
-    levelTimer += 1;
-    Settings::setInt("LevelTimerKey", levelTimer);
 }
 
 void GameController::update() {
@@ -377,34 +344,9 @@ void GameController::OffLineLevelUp() {
     UpdateInfo();
 }
 
-// ---------------------------------------------------------------- analytics
-
-void GameController::AnalyticsLogEvent(const std::string& eventName,
-                                       const std::vector<TempParameter>& parameters, bool checkvideoing) {
-    if (checkvideoing && AdDemoIOS::Videoing()) return;
-    if (!isAnalyticsAva) {
-        engine::Log::debug("analytics is not available; {} dropped", eventName);
-        return;
-    }
-    std::vector<engine::AnalyticsParameter> converted;
-    std::string debugText;
-    for (const auto& p : parameters) {
-        if (p.intvalue)
-            converted.push_back({p.name, static_cast<std::int64_t>(p.valueInt)});
-        else
-            converted.push_back({p.name, p.value});
-        debugText += p.name + ":" + p.value + "\n";
-    }
-    engine::Analytics::logEvent(eventName, converted);
-    if (logAnalytics) engine::Log::info("analytics event {}\n{}", eventName, debugText);
-}
-
 void GameController::ResetStatics() {
-    interStart = 7;
-    interInterval = 2;
-    levelSessonid.clear();
-    isAnalyticsAva = false;
-    logAnalytics = false;
+    GameAnalytics::ResetStatics();
+    AdvertPacing::ResetStatics();
     _instance = nullptr;
     stations.clear();
     stationIndex = 0;

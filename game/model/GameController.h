@@ -1,35 +1,40 @@
 #pragma once
 // The game's progression: the four stations and which one is shown, the game level and
-// experience, the level-up with its analytics, rating prompt and interstitial pacing, the
-// offline-earnings level, the per-level play timer, the background earnings of the stations not
-// shown, and the refresh that stores the model and updates the screen after every change.
+// experience, the level-up, the offline-earnings level, and the refresh that stores the model and
+// updates the screen after every change.
+//
+// Its other concerns live in units of their own, which GameController carries under the names
+// the game's design gives them: the analytics entry (GameAnalytics: AnalyticsLogEvent,
+// isAnalyticsAva, logAnalytics, levelSessonid), the rating prompt and interstitial pacing of a
+// level-up (AdvertPacing: interStart, interInterval), the per-level play timer (LevelTimer:
+// levelTimer) and the background earnings of the stations not shown (BackgroundEarnings).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/framework/Action.h"
 #include "game/framework/BigInteger.h"
 #include "game/framework/LBehaviour.h"
-#include "game/model/StationClass.h"
-#include "game/model/TempParameter.h"
+#include "game/model/AdvertPacing.h"
+#include "game/model/GameAnalytics.h"
+#include "game/model/LevelTimer.h"
 
 namespace engine {
 class GameObject;
 }
+class StationClass;
+using StationRef = std::shared_ptr<StationClass>;
 
-class GameController : public GoController {
+class GameController : public GoController, public GameAnalytics, public AdvertPacing, public LevelTimer {
 public:
     void awake() override;
     void Init() override;
     void update() override;
     void onDestroy() override;
 
-    // Process-wide state.
-    static inline std::int64_t interStart = 7;
-    static inline std::int64_t interInterval = 2;
-    static inline std::string levelSessonid;
-    static inline bool isAnalyticsAva = false;
-    static inline bool logAnalytics = false;
+    // Process-wide state (with interStart, interInterval, levelSessonid, isAnalyticsAva and
+    // logAnalytics from the units above).
     static inline GameController* _instance = nullptr;
     static inline std::vector<StationRef> stations;
     static inline int stationIndex = 0;
@@ -39,10 +44,9 @@ public:
     static inline Action<int, float> UpdateLevel;
     static inline Action<const StationClass&> UpdateBottom;
 
-    // Fields of the controller object.
+    // Fields of the controller object (with levelTimer from LevelTimer).
     int showRateLevel = 0;
     std::vector<engine::GameObject*> stationBehaviours;  // the station sceneries, by station index
-    int levelTimer = 0;
     float leveluptimer = 15.0f;
 
     // Derived values.
@@ -68,16 +72,8 @@ public:
     static void ShowLevelUpEffect(int index, int objectsid);
     static void ShowTicketUpEffect(int index);
     static void LevelEnterFEvent();
-    static void AnalyticsLogEvent(const std::string& eventName, const std::vector<TempParameter>& parameters,
-                                  bool checkvideoing);
 
-    // The seconds between background earnings, and the first one.
-    static constexpr double BackgroundEarningInterval = 2.0;
-    static constexpr double BackgroundEarningDelay = 1.0;
     static constexpr std::int64_t RepairCoins = 10'000'000'000LL;
-
-    void BackgroundEarnings();
-    void LevelTimerTick();
 
     static void ResetStatics();
 
@@ -88,7 +84,6 @@ private:
     static bool RepairStations(std::vector<StationRef>& loaded);
     void UpdateLevelUpHint();
     void ShowUnlockHint();
-    void PaceAdverts();
 
     int coinListener_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
 #include "game/model/GameHooks.h"
+#include "game/model/StationClass.h"
 
 void GameFlow::ClaimLevelUp(int multiplier) {
     CoinManager::AddCoin(GameController::LevelUPEarning() * BigInteger(multiplier));

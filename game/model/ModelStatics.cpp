@@ -1,16 +1,5 @@
 #include "game/model/ModelStatics.h"
 
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioListener.h"
-#include "engine/core/Application.h"
-#include "engine/input/Input.h"
-#include "engine/random/Random.h"
-#include "engine/sdk/Ads.h"
-#include "engine/sdk/Analytics.h"
-#include "engine/sdk/Haptics.h"
-#include "engine/sdk/RatingPrompt.h"
-#include "engine/sdk/RemoteConfig.h"
-#include "engine/time/MainThread.h"
 #include "game/framework/GameEntryBase.h"
 #include "game/framework/GoManager.h"
 #include "game/framework/PellKit.h"
@@ -33,17 +22,6 @@
 #include "game/services/SFXManager.h"
 
 void ResetModelStatics() {
-    engine::Application::reset();
-    engine::Input::reset();
-    engine::Ads::reset();
-    engine::Haptics::reset();
-    engine::AudioListener::reset();
-    if (auto* silent = engine::Audio::silentBackend()) silent->clear();
-    engine::RatingPrompt::reset();
-    engine::Analytics::reset();
-    engine::RemoteConfig::reset();
-    engine::MainThread::reset();
-    engine::Random::seedAll(1);
     GameEntryBase::ResetStatics();
     GoManager::ResetStatics();
     PellKit::ResetStatics();

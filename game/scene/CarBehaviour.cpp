@@ -21,6 +21,7 @@
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
 #include "game/model/GameHooks.h"
+#include "game/model/ObjectsClass.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CarGenerator.h"
 #include "game/scene/CarGeneratorChild.h"
@@ -28,6 +29,7 @@
 #include "game/scene/ObjectPoolController.h"
 #include "game/scene/ParkController.h"
 #include "game/scene/ServedStats.h"
+#include "game/scene/WashBehaviour.h"
 #include "game/services/AdDemoIOS.h"
 #include "game/services/AdsController.h"
 #include "game/services/HapticController.h"
@@ -63,6 +65,7 @@ CarBehaviour& CarBehaviour::InitCar(std::vector<engine::Spline*> splinelist,
     gameObject().setActive(true);
     bornAt = engine::Time::time();
     generator = generatorChild;
+    spawner_ = generatorChild;
     carclass = std::move(rcar);
     stationindex = generator->stationindex;
     objectsid = generator->objectsid;
@@ -396,7 +399,22 @@ void CarBehaviour::onDisable() {
     ReleaseDisplay();
 }
 
+void CarBehaviour::EnterLot(ParkControllerChild* lot) {
+    lot_ = lot;
+}
+
+void CarBehaviour::EnterBay(WashBehaviour* bay) {
+    bay_ = bay;
+}
+
+void CarBehaviour::LeaveEveryList() {
+    if (CarGeneratorChild* owner = spawner_.get()) owner->RemoveCar(this);
+    if (ParkControllerChild* lot = lot_.get()) lot->Forget(this);
+    if (WashBehaviour* bay = bay_.get()) bay->Forget(this);
+}
+
 void CarBehaviour::onDestroy() {
     ReleaseDisplay();
     if (splineController) splineController->removeEndListener(endListener_);
+    LeaveEveryList();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "game/framework/BigInteger.h"
 #include "game/framework/LBehaviour.h"
 #include "game/model/CarClass.h"
@@ -21,8 +22,10 @@ class SplineFollower;
 class CarGeneratorChild;
 class LevelBehaviour;
 class ObjectsClass;
+class ParkControllerChild;
 class StationClass;
 class StopDisplay;
+class WashBehaviour;
 
 class CarBehaviour : public LBehaviour {
 public:
@@ -62,6 +65,10 @@ public:
     void HideStopDisplay() { ReleaseDisplay(); }
     // The length of a fuel or casino stop at the object's speed level, in seconds.
     static float StopSeconds(int speedLevel);
+    // The parking lot and the bay that list the car besides its spawner; a destroyed car leaves
+    // them all, however it went.
+    void EnterLot(ParkControllerChild* lot);
+    void EnterBay(WashBehaviour* bay);
 
     void update() override;
     void onTriggerEnter(engine::Collider& other) override;
@@ -111,7 +118,11 @@ private:
     void ShowPayment(const BigInteger& amount, bool withEffect);
     bool BlockedAhead() const;
     void EndBurst();
+    void LeaveEveryList();
 
+    engine::Ref<CarGeneratorChild> spawner_;
+    engine::Ref<ParkControllerChild> lot_;
+    engine::Ref<WashBehaviour> bay_;
     int endListener_ = 0;
     int burstToken_ = 0;
 };

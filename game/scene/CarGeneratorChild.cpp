@@ -204,7 +204,8 @@ void CarGeneratorChild::RemoveWash(CarBehaviour* car) {
 void CarGeneratorChild::RemoveCar(CarBehaviour* car) {
     eraseOne(carList, car);
     eraseOne(washCarList, car);
-    // Defensive: a car never leaves from the queues, but a stale pointer must not stay behind.
+    // A car leaves the scene from a bay's paths, but one destroyed any other way (with its
+    // scenery, or re-laid bays) must not stay behind in a queue either.
     eraseOne(waitCarList, car);
     eraseOne(lineCarList, car);
     if (enterWaitCar == car) enterWaitCar = nullptr;

@@ -47,6 +47,11 @@ void ParkControllerChild::Init() {
 
 void ParkControllerChild::ParkIn(CarBehaviour* car) {
     carList.push_back(car);
+    car->EnterLot(this);
+}
+
+void ParkControllerChild::Forget(CarBehaviour* car) {
+    std::erase(carList, car);
 }
 
 void ParkControllerChild::ParkOut() {

@@ -24,6 +24,8 @@ public:
     bool canpark() const { return static_cast<int>(carList.size()) < Places; }
     void ParkIn(CarBehaviour* car);
     void ParkOut();
+    // A car destroyed while parked leaves the lot.
+    void Forget(CarBehaviour* car);
     void UpdateText() {}
 
     int stationindex = 0;

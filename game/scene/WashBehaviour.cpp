@@ -31,8 +31,18 @@ void WashBehaviour::Init(LevelBehaviour* owner, const std::vector<engine::Spline
 
 void WashBehaviour::GetCar(CarBehaviour* car) {
     washingCar = car;
+    car->EnterBay(this);
     car->GetSplines(splines);
     if (level) level->RemoveWash(this);
+}
+
+void WashBehaviour::Forget(CarBehaviour* car) {
+    if (washingCar != car) return;
+    washingCar = nullptr;
+    follow = washing = gasing = false;
+    HideEffect();
+    if (lampRed) lampRed->setActive(false);
+    if (lampGreen) lampGreen->setActive(true);
 }
 
 void WashBehaviour::ShowEffect() {

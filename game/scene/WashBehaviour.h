@@ -28,6 +28,8 @@ public:
 
     void Init(LevelBehaviour* owner, const std::vector<engine::Spline*>& chain);
     void GetCar(CarBehaviour* car);
+    // A car destroyed in the bay (its object's level was re-laid): the bay forgets it and idles.
+    void Forget(CarBehaviour* car);
     void ShowEffect();
     void HideEffect();
 

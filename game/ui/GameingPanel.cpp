@@ -16,6 +16,7 @@
 #include "game/model/GameController.h"
 #include "game/model/GameFlow.h"
 #include "game/model/GameHooks.h"
+#include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CameraController.h"
 #include "game/services/HapticController.h"

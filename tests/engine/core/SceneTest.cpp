@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/Scene.h"
 #include "engine/time/Time.h"
 
@@ -107,4 +109,28 @@ TEST(SceneTest, ReparentKeepsWorldPositionAndActivity) {
     a->setActive(false);
     EXPECT_FALSE(b->activeInHierarchy());
     EXPECT_EQ(b->siblingIndex(), 0);
+}
+
+namespace {
+struct ThrowsOnTeardown : Component {
+    void onDisable() override { throw std::runtime_error("disable failed"); }
+    void onDestroy() override { throw std::runtime_error("destroy failed"); }
+};
+struct CountsTeardown : Component {
+    int* destroyed = nullptr;
+    void onDestroy() override { ++*destroyed; }
+};
+}  // namespace
+
+TEST(SceneTest, TeardownLogsAFailingHookAndStillDestroysTheRest) {
+    int destroyed = 0;
+    {
+        Scene scene;
+        scene.createObject("first")->addComponent<CountsTeardown>()->destroyed = &destroyed;
+        scene.createObject("faulty")->addComponent<ThrowsOnTeardown>();
+        scene.createObject("last")->addComponent<CountsTeardown>()->destroyed = &destroyed;
+        scene.frame(0.1f);
+    }  // leaving a destructor with an exception would end the process
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(Scene::current(), nullptr);
 }

@@ -9,7 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList2D.h"
-#include "engine/time/Time.h"
+#include "engine/reset/EngineReset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
@@ -22,14 +22,12 @@ protected:
     void SetUp() override { makeScene(750, 1334); }
     void TearDown() override {
         scene.reset();
-        Input::reset();
-        Screen::setSize(540, 960);
+        resetEngineStatics();
     }
 
     void makeScene(int screenWidth, int screenHeight) {
         scene.reset();
-        Time::reset();
-        Input::reset();
+        resetEngineStatics();
         Screen::setSize(screenWidth, screenHeight);
         scene = std::make_unique<Scene>();
         root = scene->createObject("Canvas");

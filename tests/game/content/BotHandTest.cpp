@@ -7,6 +7,7 @@
 #include "game/content/BotHand.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
+#include "game/model/StationClass.h"
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/GameingPanel.h"
 #include "game/ui/UIManager.h"

@@ -2,7 +2,6 @@
 #include "engine/storage/Settings.h"
 #include "game/framework/GoManager.h"
 #include "game/model/BuffController.h"
-#include "game/model/GameController.h"
 #include "game/model/GameHooks.h"
 #include "game/model/TutorialController.h"
 #include "tests/game/support/ModelFixture.h"

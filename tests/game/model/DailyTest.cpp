@@ -3,7 +3,6 @@
 #include "game/framework/GoManager.h"
 #include "game/model/CarManager.h"
 #include "game/model/DailySignIn.h"
-#include "game/model/GameController.h"
 #include "game/model/GameHooks.h"
 #include "game/model/TutorialController.h"
 #include "tests/game/support/ModelFixture.h"

@@ -6,6 +6,7 @@
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
 #include "game/model/GameHooks.h"
+#include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
 #include "tests/game/support/ModelFixture.h"
 

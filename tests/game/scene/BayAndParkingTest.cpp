@@ -1,8 +1,12 @@
 // Bays, their layouts by building level, and the parking place in front of them.
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
+#include "game/model/StationClass.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGeneratorChild.h"
 #include "game/scene/LevelController.h"
@@ -145,4 +149,34 @@ TEST_F(BayAndParkingTest, BuildingSiteCoversALockedObjectUntilItOpens) {
     frame();
     EXPECT_FALSE(layout(0, 1).lockCover->activeSelf());
     EXPECT_TRUE(layout(0, 2).lockCover->activeSelf()) << "the casino is still locked";
+}
+
+TEST_F(BayAndParkingTest, ACarDestroyedAnyWayLeavesEveryListAndTheFlowGoesOn) {
+    startGame();
+    wash().carFrequencyLevel = 18;
+    auto& s = spawner(0, 0);
+    ASSERT_TRUE(runUntil(
+        [&] { return !s.washCarList.empty() && !parking(0, 0).carList.empty() && !s.lineCarList.empty(); },
+        120));
+    // Not the paths the game destroys cars by: every car goes at once, as with its scenery.
+    const std::vector<CarBehaviour*> cars = s.carList;
+    for (CarBehaviour* car : cars) scene->destroy(&car->gameObject());
+    frame();
+    for (CarBehaviour* car : cars) {
+        EXPECT_EQ(std::count(s.carList.begin(), s.carList.end(), car), 0);
+        EXPECT_EQ(std::count(s.waitCarList.begin(), s.waitCarList.end(), car), 0);
+        EXPECT_EQ(std::count(s.lineCarList.begin(), s.lineCarList.end(), car), 0);
+        EXPECT_EQ(std::count(s.washCarList.begin(), s.washCarList.end(), car), 0);
+        const auto& parked = parking(0, 0).carList;
+        EXPECT_EQ(std::count(parked.begin(), parked.end(), car), 0);
+        EXPECT_NE(s.enterWaitCar, car);
+        for (WashBehaviour* bay : layout(0, 0).currentLevel->emptyList) EXPECT_NE(bay->washingCar, car);
+    }
+    const auto& bays = layout(0, 0).currentLevel->gameObject().getComponentsInChildren<WashBehaviour>(true);
+    for (WashBehaviour* bay : bays) {
+        EXPECT_EQ(std::count(cars.begin(), cars.end(), bay->washingCar), 0) << "no bay keeps a destroyed car";
+        EXPECT_FALSE(bay->washing);
+    }
+    runSeconds(30);
+    EXPECT_FALSE(s.carList.empty()) << "new cars keep coming";
 }

@@ -6,6 +6,7 @@
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
 #include "game/model/GameFlow.h"
+#include "game/model/StationClass.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGeneratorChild.h"
 #include "game/scene/LevelController.h"

@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
+#include "engine/reset/EngineReset.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -17,9 +18,8 @@
 #include "game/scene/ParkController.h"
 
 void GameFixture::SetUp() {
+    engine::resetEngineStatics();
     ResetGameStatics();
-    engine::Time::reset();
-    engine::Screen::setSize(540, 960);
     engine::Settings::install(store.get());
     engine::Clock::setManual(engine::DateTime::fromParts(2026, 12, 23, 10, 0, 0));
     engine::Analytics::install(analytics);
@@ -28,10 +28,8 @@ void GameFixture::SetUp() {
 
 void GameFixture::TearDown() {
     scene.reset();
+    engine::resetEngineStatics();
     ResetGameStatics();
-    engine::Settings::install(nullptr);
-    engine::Analytics::install(nullptr);
-    engine::Clock::useSystem();
 }
 
 void GameFixture::startGame(bool returningPlayer, bool quietSpawners) {

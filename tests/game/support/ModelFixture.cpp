@@ -1,5 +1,6 @@
 #include "tests/game/support/ModelFixture.h"
 
+#include "engine/reset/EngineReset.h"
 #include "engine/time/Time.h"
 #include "game/framework/GoManager.h"
 #include "game/model/BuffController.h"
@@ -13,8 +14,8 @@
 #include "game/services/SFXManager.h"
 
 void ModelFixture::SetUp() {
+    engine::resetEngineStatics();
     ResetModelStatics();
-    engine::Time::reset();
     engine::Settings::install(store.get());
     engine::Clock::setManual(engine::DateTime::fromParts(2026, 12, 23, 10, 0, 0));
     engine::Analytics::install(analytics);
@@ -23,10 +24,8 @@ void ModelFixture::SetUp() {
 
 void ModelFixture::TearDown() {
     scene.reset();
+    engine::resetEngineStatics();
     ResetModelStatics();
-    engine::Settings::install(nullptr);
-    engine::Analytics::install(nullptr);
-    engine::Clock::useSystem();
 }
 
 engine::Scene& ModelFixture::startGame() {

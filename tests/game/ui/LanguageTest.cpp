@@ -15,10 +15,6 @@
 namespace {
 class LanguageTest : public GameFixture {
 protected:
-    void TearDown() override {
-        engine::Device::clearLanguageOverride();
-        GameFixture::TearDown();
-    }
     float levelUpMax() { return UIManager::GetPanel<GameingPanel>()->leveluptextText->maxSize(); }
 };
 }  // namespace
@@ -35,7 +31,7 @@ TEST_F(LanguageTest, ThaiRaisesEveryMaximumTextSizeByTwentyOncePerProcess) {
     startGame(true, true);
     const float english = levelUpMax();
     scene.reset();
-    ResetGameStatics();
+    ResetGameStatics();  // the strings load again, as in a new process
     engine::Device::setLanguageOverride(engine::DeviceLanguage::Thai);
     startGame(true, true);
     EXPECT_FLOAT_EQ(levelUpMax(), english + 20.0f);

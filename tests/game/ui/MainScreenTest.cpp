@@ -13,6 +13,7 @@
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
 #include "game/model/GameHooks.h"
+#include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/CarBehaviour.h"

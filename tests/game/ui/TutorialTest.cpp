@@ -12,6 +12,7 @@
 #include "game/framework/PellKit.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
+#include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/CarBehaviour.h"
