@@ -77,10 +77,10 @@ void buildParts(GameObject& render, const CarLook& look) {
         jet->transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
         // Long and bright enough to read at the station's zoom: a streak of flame behind the car.
         jet->emissionRate = 0.0f;
-        jet->lifetime = 0.7f;
-        jet->startSpeed = 9.0f;
-        jet->startSize = 3.2f;
-        jet->endSize = 0.6f;
+        jet->lifetime = 0.9f;
+        jet->startSpeed = 13.0f;
+        jet->startSize = 5.0f;
+        jet->endSize = 1.2f;
         jet->startColor = {1.0f, 0.9f, 0.35f, 1.0f};
         jet->endColor = {1.0f, 0.3f, 0.1f, 0.0f};
         jet->blend = engine::ParticleEmitter::Blend::Additive;

@@ -64,8 +64,8 @@ constexpr float OrthographicSize = 110.0f;
 // player sees cars arrive, queue, get served and pay; the casino's is between its stop and the
 // building.
 inline glm::vec3 objectFocus(int objectsid) {
-    constexpr float FocusX[3] = {-75.0f, -75.0f, -30.0f};
-    constexpr float FocusZ[3] = {24.0f, 24.0f, 12.0f};
+    constexpr float FocusX[3] = {-75.0f, -75.0f, -10.0f};
+    constexpr float FocusZ[3] = {24.0f, 24.0f, 32.0f};
     return {FocusX[objectsid], 0.0f, BandZ[objectsid] + FocusZ[objectsid]};
 }
 

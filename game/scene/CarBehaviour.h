@@ -43,7 +43,7 @@ public:
     // in from just outside the view instead of the far end of the road).
     void StartAhead(float distance);
     // Particles a second of each jet of the speed trail (a tap's burst, the speed boost).
-    static constexpr float TrailRate = 60.0f;
+    static constexpr float TrailRate = 90.0f;
     void GetSplines(const std::vector<engine::Spline*>& splines);
     void OnReachEnd();
     void WaitToMove();

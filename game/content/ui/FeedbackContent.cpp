@@ -52,10 +52,11 @@ BoxBtnTween* AddHop(GameObject& button, float height) {
 void BuildTouchEffects(GameObject& ui) {
     GameObject* layer = fill(ui, "TouchEffectsPanel");
     layer->addComponent<TouchEffectsPanel>();
+    // Each ripple is its own small rectangle, so it grows about the touch.
     for (int i = 0; i < 6; ++i) {
-        GameObject* item = fill(*layer, "Touch" + std::to_string(i));
+        GameObject* item = node(*layer, "Touch" + std::to_string(i), {0.5f, 0.5f}, {46, 46});
         auto* effect = item->addComponent<TouchEffect>();
-        effect->image = image(*node(*item, "Ripple", {0.5f, 0.5f}, {46, 46}), "ripple", {1, 1, 1, 1}, false);
+        effect->image = image(*item, "ripple", {1, 1, 1, 1}, false);
         item->setActive(false);
     }
 }

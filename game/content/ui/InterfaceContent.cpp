@@ -143,7 +143,8 @@ Row buildRow(GameObject& group, const char* name, const char* icon, glm::vec4 ti
     r.buy = button(*buy, "button_green");
     uieffects::AddCanUpCircles(*r.buy, {1.0f, 1.0f, 0.85f, 0.55f}, {0.86f, 0.9f});
     image(*node(*buy, "Coin", {0.0f, 0.5f}, {40, 40}, {32, 3}), "coin", White, false);
-    r.cost = text(*fill(*buy, "Cost", {54, 10}, {10, 16}), "", 32, White, TextAnchor::MiddleCenter);
+    // The cost keeps a gap to its coin in every language (Thai texts may grow larger).
+    r.cost = text(*fill(*buy, "Cost", {60, 10}, {10, 16}), "", 32, White, TextAnchor::MiddleCenter);
     r.mask = fill(*cardNode, "Mask");
     image(*r.mask, "mask", White, false);
     return r;
