@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/clock/DateTime.h"
+
 namespace {
 std::optional<double> parseDouble(const std::string& s) {
     double v = 0;
@@ -25,6 +27,7 @@ std::string CommandLine::Usage() {
     return "Usage: sudsville [options]\n"
            "       sudsville save export [--data-dir DIR]\n"
            "       sudsville save import FILE [--data-dir DIR]\n"
+           "       sudsville balance [--seeds 1-16] [--hours 24] ... (sudsville balance --help)\n"
            "\n"
            "Options:\n"
            "  --headless           run without a window, as fast as the machine goes\n"
@@ -41,6 +44,12 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE    write the frame at --at seconds to FILE (PNG) and exit\n"
            "  --at SECONDS         simulated moment of the screenshot\n"
            "  --panel NAME         open the panel of that class name at start\n"
+           "  --dev                developer tools: frame rate, screenshot and recorder keys, test panel\n"
+           "  --scene NAME         a test scene: cars (every car with its portrait), panels (each panel\n"
+           "                       in turn)\n"
+           "  --timeline FILE      write a CSV row of the game's progress every game minute (- for stdout)\n"
+           "  --overrides FILE     formula inputs from a JSON file (see sudsville balance --help)\n"
+           "  --start TIME         local time a headless game starts at (\"2026-01-05 09:00:00\")\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }
@@ -57,6 +66,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         return args[++i];
     };
 
+    if (!args.empty() && args[0] == "balance") {
+        cl.mode = Mode::Balance;
+        cl.toolArgs.assign(args.begin() + 1, args.end());
+        return cl;
+    }
     if (!args.empty() && args[0] == "save") {
         if (args.size() < 2 || (args[1] != "export" && args[1] != "import")) {
             error = "save needs 'export' or 'import FILE'";
@@ -97,6 +111,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             cl.report = true;
         } else if (a == "--bot") {
             cl.bot = true;
+        } else if (a == "--dev") {
+            cl.dev = true;
         } else if (a == "--seconds" || a == "--fixed-dt" || a == "--at") {
             auto v = value(a);
             if (!v) return std::nullopt;
@@ -116,17 +132,22 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 error = fmt::format("--seed needs a whole non-negative number, not '{}'", *v);
                 return std::nullopt;
             }
-        } else if (a == "--data-dir" || a == "--lang" || a == "--screenshot" || a == "--panel") {
+        } else if (a == "--data-dir" || a == "--lang" || a == "--screenshot" || a == "--panel" ||
+                   a == "--scene" || a == "--timeline" || a == "--overrides" || a == "--start") {
             auto v = value(a);
             if (!v) return std::nullopt;
             if (v->empty()) {
                 error = fmt::format("{} needs a non-empty value", a);
                 return std::nullopt;
             }
-            (a == "--data-dir" ? cl.dataDir
-             : a == "--lang"   ? cl.lang
-             : a == "--panel"  ? cl.panel
-                               : cl.screenshot) = *v;
+            (a == "--data-dir"    ? cl.dataDir
+             : a == "--lang"      ? cl.lang
+             : a == "--panel"     ? cl.panel
+             : a == "--scene"     ? cl.scene
+             : a == "--timeline"  ? cl.timeline
+             : a == "--overrides" ? cl.overrides
+             : a == "--start"     ? cl.start
+                                  : cl.screenshot) = *v;
         } else if (a == "--size") {
             auto v = value(a);
             if (!v) return std::nullopt;
@@ -143,6 +164,18 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             error = fmt::format("unknown option: {}", a);
             return std::nullopt;
         }
+    }
+    if (!cl.scene.empty() && cl.scene != "cars" && cl.scene != "panels") {
+        error = fmt::format("--scene is cars or panels, not '{}'", cl.scene);
+        return std::nullopt;
+    }
+    if (cl.scene == "cars" && (cl.bot || !cl.timeline.empty())) {
+        error = "--scene cars shows the car templates; --bot and --timeline play the game";
+        return std::nullopt;
+    }
+    if (!cl.start.empty() && !engine::DateTime::parse(cl.start)) {
+        error = fmt::format("--start needs a local time such as \"2026-01-05 09:00:00\", not '{}'", cl.start);
+        return std::nullopt;
     }
     if (!cl.screenshot.empty() && !cl.screenshotAt) {
         error = "--screenshot needs --at SECONDS";

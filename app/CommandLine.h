@@ -2,9 +2,10 @@
 // The executable's flags. Unknown flags and bad values are errors with a clear message (exit 2).
 #include <optional>
 #include <string>
+#include <vector>
 
 struct CommandLine {
-    enum class Mode { Play, Help, Version, SaveExport, SaveImport };
+    enum class Mode { Play, Help, Version, SaveExport, SaveImport, Balance };
     Mode mode = Mode::Play;
 
     bool headless = false;
@@ -14,6 +15,8 @@ struct CommandLine {
     std::optional<double> fixedDt;
     bool report = false;
     bool bot = false;
+    bool dev = false;   // the developer switch: tools for the people who make the game
+    std::string scene;  // a test scene instead of the game: "cars" or "panels"
     std::string lang;
     int width = 540;
     int height = 960;
@@ -21,6 +24,12 @@ struct CommandLine {
     std::optional<double> screenshotAt;
     std::string panel;  // class name of a panel opened at start (screenshots, checks by eye)
     std::string importFile;
+    std::vector<std::string> toolArgs;  // the arguments after a tool's name (balance)
+    // Balancing: a CSV row a game minute to FILE ("-": the standard output), formula inputs from
+    // a JSON file, and the local time the clock of a headless game starts at.
+    std::string timeline;
+    std::string overrides;
+    std::string start;
 
     // Fills `error` and returns nothing on a bad command line.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

@@ -8,6 +8,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "app/BalanceTimeline.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/clock/Clock.h"
@@ -37,6 +38,8 @@
 #include "engine/ui/UiRenderer.h"
 #include "game/content/Bot.h"
 #include "game/content/GameScene.h"
+#include "game/content/dev/TestScenes.h"
+#include "game/framework/DeveloperMode.h"
 #include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
@@ -87,7 +90,8 @@ bool GameRunner::SetUp() {
         engine::Device::setLanguageOverride(engine::Device::parseLanguage(options_.lang));
     if (options_.headless || !options_.screenshot.empty()) {
         // Headless runs play through days in seconds: the clock moves with game time.
-        engine::Clock::setManual(engine::Clock::systemNow());
+        engine::Clock::setManual(options_.start.empty() ? engine::Clock::systemNow()
+                                                        : *engine::DateTime::parse(options_.start));
     }
     // The scene lays itself out for the screen it will have (the window opens after it is built).
     engine::Screen::setSize(options_.width, options_.height);
@@ -102,10 +106,11 @@ bool GameRunner::SetUp() {
     engine::RemoteConfig::setSource(dataDir / "remote_config.json", dataDir / "remote_config.cache.json");
     // Headless runs and screenshots play at their own pace: they stay silent and still.
     if (!options_.headless && options_.screenshot.empty()) OpenDevices();
+    DeveloperMode::set(options_.dev);
     scene_ = std::make_unique<engine::Scene>();
-    BuildGameScene(*scene_);
+    BuildNamedScene(*scene_, options_.scene);
     if (options_.bot) scene_->createObject("[Bot]")->addComponent<Bot>();
-    return true;
+    return AttachBalanceTools(*scene_, options_);
 }
 
 void GameRunner::OpenDevices() {
@@ -133,6 +138,7 @@ bool GameRunner::KnowsPanelAsked() const {
 void GameRunner::Frame(double dt) {
     engine::Clock::advance(dt);
     scene_->frame(static_cast<float>(dt));
+    if (developerKeys_) developerKeys_->AfterUpdate(*scene_);
     // The panel asked for opens once the scene has run its first frame, as a player's tap would.
     if (frames_ == 0 && !options_.panel.empty()) UIManager::OpenPanelNamed(options_.panel);
     store_->endFrame();
@@ -180,6 +186,7 @@ int GameRunner::RunWindow() {
     if (!OpenWindow()) return 1;
     // A player's frames never wait for a file or a service; headless runs do, to stay repeatable.
     engine::MainThread::setWaitForBackground(false);
+    if (options_.dev) developerKeys_ = std::make_unique<DeveloperKeys>(engine::Paths::dataDir());
     auto last = std::chrono::steady_clock::now();
     while (window_->pollEvents()) {
         const auto now = std::chrono::steady_clock::now();
@@ -187,8 +194,10 @@ int GameRunner::RunWindow() {
         last = now;
         if (options_.fixedDt) dt = *options_.fixedDt;
         dt = std::clamp(dt, 0.0, 0.1);
+        if (developerKeys_ && developerKeys_->recording()) dt = DeveloperKeys::RecordingFrameSeconds;
         Frame(dt);
         Draw();
+        if (developerKeys_) developerKeys_->AfterDraw(*renderer_);
         window_->swap();
         if (options_.seconds && simSeconds_ >= *options_.seconds) break;
         // Without vertical sync the target frame rate keeps the loop from spinning.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DeveloperKeys.h"
 
 namespace engine {
 class KeyValueStore;
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::RenderBackend> renderer_;
+    std::unique_ptr<DeveloperKeys> developerKeys_;  // the window with --dev
     double simSeconds_ = 0.0;
     long frames_ = 0;
     std::chrono::steady_clock::time_point wallStart_;

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/BalanceRun.h"
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
 #include "app/SaveTransfer.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
             return exportSave(*cl);
         case CommandLine::Mode::SaveImport:
             return importSave(*cl);
+        case CommandLine::Mode::Balance:
+            return RunBalance(cl->toolArgs);
         case CommandLine::Mode::Play:
             break;
     }

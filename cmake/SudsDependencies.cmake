@@ -11,6 +11,8 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
+# The balance report's charts (cairo PNG driver: plplot-driver-cairo).
+pkg_check_modules(PLPLOT REQUIRED IMPORTED_TARGET plplot)
 
 # Header-only libraries, included as SYSTEM so their warnings stay theirs.
 find_path(RAPIDJSON_INCLUDE_DIR rapidjson/writer.h REQUIRED)

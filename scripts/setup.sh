@@ -9,6 +9,7 @@ packages=(
   libfreetype-dev libharfbuzz-dev fonts-noto-core fonts-noto-cjk
   libgmp-dev rapidjson-dev libpugixml-dev libsqlite3-dev libstb-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libplplot-dev plplot-driver-cairo
   libgl1-mesa-dri libegl1 libgles2 xvfb xauth
   clang-format
 )

@@ -18,7 +18,7 @@ DateTime Clock::systemNow() {
 }
 
 DateTime Clock::now() {
-    return manual_ ? manualStart_.addSeconds(manualSeconds_) : systemNow();
+    return manual_ ? manualStart_.addSeconds(manualSeconds_) : systemNow().addSeconds(skippedSeconds_);
 }
 
 void Clock::setManual(DateTime start) {
@@ -31,8 +31,17 @@ void Clock::advance(double seconds) {
     if (manual_) manualSeconds_ += seconds;
 }
 
+void Clock::skipAhead(double seconds) {
+    if (seconds <= 0.0) return;
+    if (manual_)
+        manualSeconds_ += seconds;
+    else
+        skippedSeconds_ += seconds;
+}
+
 void Clock::useSystem() {
     manual_ = false;
+    skippedSeconds_ = 0.0;
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ namespace engine {
 enum class Key : std::int32_t {
     Escape = 27,
     Space = ' ',
+    F1 = 0x1000 + 1,  // F1 to F12 follow on
+    F8 = 0x1000 + 8,
+    F9 = 0x1000 + 9,
     F12 = 0x1000 + 12,
     MouseMiddle = 0x2000,  // the middle button counts as a key
 };

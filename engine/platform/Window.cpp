@@ -12,7 +12,8 @@ std::int32_t keyCode(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<std::int32_t>(k);
     if (k == SDLK_ESCAPE) return static_cast<std::int32_t>(Key::Escape);
     if (k == SDLK_SPACE) return static_cast<std::int32_t>(Key::Space);
-    if (k == SDLK_F12) return static_cast<std::int32_t>(Key::F12);
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<std::int32_t>(Key::F1) + static_cast<std::int32_t>(k - SDLK_F1);
     if (k >= 32 && k < 127) return static_cast<std::int32_t>(k);
     return -1;
 }

@@ -14,6 +14,7 @@
 #include "game/content/PortraitContent.h"
 #include "game/content/StationContent.h"
 #include "game/content/StationLayout.h"
+#include "game/content/dev/DeveloperTools.h"
 #include "game/content/ui/InterfaceContent.h"
 #include "game/framework/GoManager.h"
 #include "game/model/GameTimer.h"
@@ -73,6 +74,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
     BuildStations(*game->createChild("[Scenes]"));
     buildLight(*game);
     BuildInterface(*game);
+    BuildDeveloperTools(*game);
     CarRenderCamera* portraits = BuildPortraitStudio(*game, cars);
     game->find("[Controllers]")
         ->createChild("CameraRenderCarController")

@@ -28,7 +28,11 @@ CarRenderCamera* BuildPortraitStudio(GameObject& game, const CarTemplates& cars)
             ordered.push_back(model);
         }
 
-    GameObject* rig = studio->createChild("PortraitCamera");
+    return BuildPortraitCamera(*studio, ordered);
+}
+
+CarRenderCamera* BuildPortraitCamera(GameObject& studio, std::vector<GameObject*> models) {
+    GameObject* rig = studio.createChild("PortraitCamera");
     rig->transform().setLocalEulerAngles({30.0f, 40.0f, 0.0f});
     rig->transform().setLocalPosition(rig->transform().localRotation() * glm::vec3(0.0f, 2.0f, -60.0f));
     auto* camera = rig->addComponent<engine::Camera>();
@@ -39,6 +43,6 @@ CarRenderCamera* BuildPortraitStudio(GameObject& game, const CarTemplates& cars)
     camera->depth = -10;
     auto* portraits = rig->addComponent<CarRenderCamera>();
     portraits->_camera = camera;
-    portraits->objects = ordered;
+    portraits->objects = std::move(models);
     return portraits;
 }

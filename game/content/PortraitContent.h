@@ -1,6 +1,8 @@
 #pragma once
 // The portrait studio, far from the stations: one model of each collectible car (in car id order)
 // and the camera that renders their portraits.
+#include <vector>
+
 namespace engine {
 class GameObject;
 }
@@ -8,3 +10,5 @@ struct CarTemplates;
 class CarRenderCamera;
 
 CarRenderCamera* BuildPortraitStudio(engine::GameObject& game, const CarTemplates& cars);
+// The portrait camera of a studio, rendering `models` (inactive, each a car's "Render") in turn.
+CarRenderCamera* BuildPortraitCamera(engine::GameObject& studio, std::vector<engine::GameObject*> models);

@@ -7,6 +7,7 @@
 #include "game/content/Art.h"
 #include "game/content/ObjectContent.h"
 #include "game/content/StationLayout.h"
+#include "game/content/dev/HiddenTaps.h"
 #include "game/scene/ParkController.h"
 #include "game/scene/StationBehaviour.h"
 
@@ -60,6 +61,7 @@ void buildStation(GameObject& stations, int index) {
     behaviour->object2UnLockUIPos->transform().setLocalPosition(layout::objectTipPoint(2));
     art::StationGround(*station, index);
     for (int o = 0; o < 3; ++o) buildObject(*station, o);
+    BuildHiddenTaps(*station);
 }
 }  // namespace
 

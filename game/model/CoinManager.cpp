@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Settings.h"
+#include "game/framework/DeveloperMode.h"
 #include "game/framework/PellKit.h"
 #include "game/model/GameController.h"
 
@@ -79,7 +80,8 @@ void CoinManager::ClearLevelCoin() {
 }
 
 void CoinManager::update() {
-    // Developer keys.
+    // Developer keys: a stray key press on the desktop must not change a player's game.
+    if (!DeveloperMode::on()) return;
     if (engine::Input::keyDown('l')) GameController::_instance->LevelUp();
     if (engine::Input::keyDown('e')) GameController::_instance->GetExp();
     if (engine::Input::keyDown('c')) setCoin(coin() + BigInteger(10'000'000));

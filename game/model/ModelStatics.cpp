@@ -1,5 +1,6 @@
 #include "game/model/ModelStatics.h"
 
+#include "game/framework/DeveloperMode.h"
 #include "game/framework/GameEntryBase.h"
 #include "game/framework/GoManager.h"
 #include "game/framework/PellKit.h"
@@ -22,6 +23,7 @@
 #include "game/services/SFXManager.h"
 
 void ResetModelStatics() {
+    DeveloperMode::ResetStatics();
     GameEntryBase::ResetStatics();
     GoManager::ResetStatics();
     PellKit::ResetStatics();

@@ -49,7 +49,11 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
                                                        {"--headless", "--screenshot", "a.png", "--at", "1"},
                                                        {"save"},
                                                        {"save", "import"},
-                                                       {"save", "export", "--bot"}};
+                                                       {"save", "export", "--bot"},
+                                                       {"--scene", "garage"},
+                                                       {"--scene", "cars", "--bot"},
+                                                       {"--start", "yesterday"},
+                                                       {"--timeline"}};
     for (const auto& args : bad) {
         std::vector<char*> argv{const_cast<char*>("sudsville")};
         for (const char* a : args) argv.push_back(const_cast<char*>(a));
@@ -68,4 +72,21 @@ TEST(CommandLine, SaveCommands) {
     ASSERT_TRUE(cl);
     EXPECT_EQ(cl->mode, CommandLine::Mode::SaveImport);
     EXPECT_EQ(cl->importFile, "f.json");
+}
+
+TEST(CommandLine, DeveloperAndBalancingFlags) {
+    std::string error;
+    auto cl = parse({"--dev", "--scene", "panels", "--headless", "--timeline", "-", "--overrides", "o.json",
+                     "--start", "2026-01-05 09:00:00"},
+                    error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->dev);
+    EXPECT_EQ(cl->scene, "panels");
+    EXPECT_EQ(cl->timeline, "-");
+    EXPECT_EQ(cl->overrides, "o.json");
+    EXPECT_EQ(cl->start, "2026-01-05 09:00:00");
+    cl = parse({"balance", "--seeds", "1-8", "--hours", "12"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->mode, CommandLine::Mode::Balance);
+    EXPECT_EQ(cl->toolArgs, (std::vector<std::string>{"--seeds", "1-8", "--hours", "12"}));
 }

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Settings.h"
+#include "game/framework/DeveloperMode.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
 #include "tests/game/support/ModelFixture.h"
@@ -71,7 +72,21 @@ TEST_F(CoinManagerTest, StoredTextThatIsNoNumberLeavesTheDefaults) {
     EXPECT_EQ(Settings::getString("coin"), "5") << "the ledger keeps working";
 }
 
+TEST_F(CoinManagerTest, DeveloperKeysAnswerOnlyBehindTheDeveloperSwitch) {
+    startGame();
+    for (char key : {'c', 'e', 'l'}) {
+        engine::Input::beginFrame();
+        engine::Input::keyPressed(key);
+        scene->frame(1.0f / 60);
+        engine::Input::keyReleased(key);
+    }
+    EXPECT_EQ(CoinManager::coin(), BigInteger(0));
+    EXPECT_EQ(GameController::gameLevel, 1);
+    engine::Input::reset();
+}
+
 TEST_F(CoinManagerTest, DeveloperKeysLevelUpGiveExperienceAndCoins) {
+    DeveloperMode::set(true);
     startGame();
     engine::Input::pointerMoved({0, 0});
     engine::Input::beginFrame();
