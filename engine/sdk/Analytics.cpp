@@ -6,6 +6,7 @@
 #include "engine/clock/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/time/MainThread.h"
+#include "engine/time/Threads.h"
 
 namespace engine {
 
@@ -37,22 +38,32 @@ std::string Analytics::toJson(const std::string& name, const std::vector<Analyti
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file)
     : file_(std::move(file)), out_(file_, std::ios::app), open_(static_cast<bool>(out_)) {
     if (!open_) Log::warning("analytics cannot write to {}", file_.string());
+#if SUDS_HAVE_THREADS
     thread_ = std::thread([this] { run(); });
+#endif
 }
 
 JsonLinesAnalytics::~JsonLinesAnalytics() {
+#if SUDS_HAVE_THREADS
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_one();
     thread_.join();
+#else
+    if (open_) out_.flush();
+#endif
 }
 
 void JsonLinesAnalytics::logEvent(const std::string& name,
                                   const std::vector<AnalyticsParameter>& parameters) {
     // The text is made on the game's thread (it reads the clock); only the write is handed over.
     std::string line = Analytics::toJson(name, parameters);
+#if !SUDS_HAVE_THREADS
+    if (open_) out_ << line << '\n';
+    return;
+#endif
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queued_.push_back(std::move(line));
@@ -62,6 +73,10 @@ void JsonLinesAnalytics::logEvent(const std::string& name,
 }
 
 void JsonLinesAnalytics::flush() {
+#if !SUDS_HAVE_THREADS
+    if (open_) out_.flush();
+    return;
+#endif
     std::unique_lock<std::mutex> lock(mutex_);
     const std::uint64_t target = linesHanded_;
     writtenSignal_.wait(lock, [&] { return linesWritten_ >= target; });

@@ -14,6 +14,7 @@
 #include "engine/clock/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/time/MainThread.h"
+#include "engine/time/Threads.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -174,7 +175,7 @@ void RemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<void(
     }
     s.recentFetches.push_back(now);
     MainThread::backgroundStarted();
-    s.worker = std::thread([generation, remote = s.remoteFile, cache = s.cacheFile] {
+    auto fetch = [generation, remote = s.remoteFile, cache = s.cacheFile] {
         auto text = remote.empty() ? std::nullopt : readSmallFile(remote);
         auto values = text ? parseValues(*text) : std::nullopt;
         if (!values) {
@@ -189,7 +190,12 @@ void RemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<void(
             complete(generation, TaskState::Completed, LastFetchStatus::Success, FetchFailureReason::Invalid,
                      values);
         });
-    });
+    };
+#if SUDS_HAVE_THREADS
+    s.worker = std::thread(std::move(fetch));
+#else
+    fetch();  // it still completes at a later frame
+#endif
 }
 
 void RemoteConfig::complete(std::uint64_t generation, TaskState task, LastFetchStatus status,

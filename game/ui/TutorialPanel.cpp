@@ -135,6 +135,16 @@ void TutorialPanel::Adapt() {
 void TutorialPanel::ShowPage() {
     if (TutorialController::tutorialIndex() != -1) return;
     LogStep("tutorial_page_show");
+    PresentPage();
+}
+
+void TutorialPanel::ShowStandalone() {
+    UIPanel::Show();
+    BringToFront();
+    PresentPage();
+}
+
+void TutorialPanel::PresentPage() {
     if (blackImage) {
         blackImage->gameObject().setActive(true);
         blackImage->setAlpha(0.0f);
@@ -156,13 +166,17 @@ void TutorialPanel::ShowPage() {
             .setDelay(ContinueDelay)
             .onComplete([next] {
                 next->setInteractable(true);
-                LogStep("tutorial_continue_show");
+                if (TutorialController::tutorialIndex() == -1) LogStep("tutorial_continue_show");
             });
     }
 }
 
 void TutorialPanel::OnContinueBtnClick() {
-    if (TutorialController::tutorialIndex() != -1) return;
+    if (TutorialController::tutorialIndex() != -1) {
+        // The page opened on its own: it only closes.
+        if (blackImage) blackImage->gameObject().setActive(false);
+        return;
+    }
     TutorialController::setTutorialIndex(TutorialController::tutorialIndex() + 1);
     if (blackImage) blackImage->gameObject().setActive(false);
     if (carchild1) carchild1->CreateFinger();

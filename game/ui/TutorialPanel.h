@@ -34,6 +34,8 @@ public:
     void lateUpdate() override;
     void onDestroy() override;
     void Adapt() override;
+    // Opened on its own (developer tools, --panel): the introduction page, whatever the step.
+    void ShowStandalone() override;
 
     // The finger follows a scene object (the tutorial car).
     void Show(engine::GameObject* follow);
@@ -72,6 +74,7 @@ private:
     void GetCompontent();
     void FillHooks();
     void ShowPage();
+    void PresentPage();
     void TapLoop(float dt);
     void StartRipple();
     void KeepATutorialCar();
