@@ -266,6 +266,7 @@ void TutorialPanel::PlaceFinger(const glm::vec2& pos) {
 void TutorialPanel::Show(GameObject* follow) {
     followPos = follow;
     followInView_ = true;
+    fingerFlip_ = 1.0f;
     if (mask) mask->setActive(false);
     if (!fingerRect) return;
     if (follow) PlaceFinger(PellKit::WorldToUgui(follow->transform().position()));
@@ -275,10 +276,13 @@ void TutorialPanel::Show(GameObject* follow) {
 
 void TutorialPanel::Show(const glm::vec2& pos) {
     followPos = nullptr;
+    // A target near the bottom edge is pointed at from above, so the whole hand stays on screen.
+    const float room = pos.y + PellKit::uisize().y * 0.5f;
+    fingerFlip_ = room < FingerBelow + HandLength ? -1.0f : 1.0f;
     if (fingerRect) {
-        PlaceFinger(pos - glm::vec2(0.0f, FingerBelow));
+        PlaceFinger(pos - glm::vec2(0.0f, FingerBelow * fingerFlip_));
         engine::Tweens::killTweensOf(&fingerRect->gameObject());
-        engine::Tweens::scaleTo(fingerRect->transform(), glm::vec3(1.0f), 0.4f)
+        engine::Tweens::scaleTo(fingerRect->transform(), {1.0f, fingerFlip_, 1.0f}, 0.4f)
             .setEase(engine::Ease::OutBack);
     }
     if (!mask) return;
@@ -334,6 +338,7 @@ void TutorialPanel::UpdagrdeHide() {
 // ---------------------------------------------------------------- the level-up hint
 
 void TutorialPanel::ShowLevelUpTutorial() {
+    fingerFlip_ = 1.0f;
     SetShowing(true);
     UIPanel::Show();
     BringToFront();

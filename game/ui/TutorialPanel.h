@@ -27,6 +27,7 @@ public:
     static constexpr float ContinueDelay = 4.0f;
     static constexpr float TapCycle = 1.6f;
     static constexpr float FingerBelow = 50.0f;  // the fingertip sits this far under its target
+    static constexpr float HandLength = 120.0f;  // from the fingertip to the wrist
 
     void awake() override;
     void start() override;
@@ -86,4 +87,5 @@ private:
     glm::vec2 fingerRest_{0.0f};  // the finger image's place between taps
     float carCheck_ = 0.0f;
     bool followInView_ = true;
+    float fingerFlip_ = 1.0f;  // -1: the hand hangs from above its target
 };

@@ -139,9 +139,11 @@ TEST_F(TutorialTest, PlayedThroughByPressesTheStepsPayTripleWithoutAVideoAndEndW
     EXPECT_TRUE(pressable(bar().upgradebtnBtns[0]));
     EXPECT_FALSE(bar().speedbtnBtns[0]->gameObject().activeInHierarchy());
     EXPECT_FALSE(bar().pricebtnBtns[0]->gameObject().activeInHierarchy());
-    EXPECT_NEAR(glm::distance(fingerAt(), uiCentreOf(bar().upgradebtnBtns[0]) -
+    // The button sits near the bottom edge: the hand points at it from above, all of it on screen.
+    EXPECT_NEAR(glm::distance(fingerAt(), uiCentreOf(bar().upgradebtnBtns[0]) +
                                               glm::vec2(0.0f, TutorialPanel::FingerBelow)),
                 0.0f, 1.0f);
+    EXPECT_LT(tutorial().fingerRect->transform().localScale().y, 0.0f);
     pressOn(bar().upgradebtnBtns[0]);
     EXPECT_EQ(step(), 4);
     EXPECT_EQ(GameController::currentStation().object(0).sceneLevel, 2);
