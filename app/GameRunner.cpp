@@ -18,9 +18,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AnalyticsFile.h"
 #include "engine/platform/AndroidHapticsPlugin.h"
 #include "engine/platform/ControllerRumble.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/LocalRemoteConfig.h"
 #include "engine/platform/LogFile.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Window.h"
@@ -104,7 +106,8 @@ bool GameRunner::SetUp() {
     engine::Settings::install(store_.get());
     engine::Analytics::install(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
 
-    engine::RemoteConfig::setSource(dataDir / "remote_config.json", dataDir / "remote_config.cache.json");
+    engine::RemoteConfig::setSource(std::make_unique<engine::LocalRemoteConfig>(
+        dataDir / "remote_config.json", dataDir / "remote_config.kept.json"));
     // Headless runs and screenshots play at their own pace: they stay silent and still.
     if (!options_.headless && options_.screenshot.empty()) OpenDevices();
     DeveloperMode::set(options_.dev);

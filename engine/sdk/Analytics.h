@@ -1,18 +1,14 @@
 #pragma once
 // Analytics stand-in: events with integer or text parameters. The game's sink writes each event as
-// one JSON object a line (analytics.jsonl in the data folder, with the local time) on a thread of
-// its own, so no frame waits on the disk. Before the game may log, the service's start-up check
-// must pass: it fails when the sink cannot write. A real service implements the same interface.
-#include <condition_variable>
+// one JSON object a line (analytics.jsonl in the data folder, with the local time) off the game's
+// thread (engine/platform/AnalyticsFile.h), so no frame waits on the disk. Before the game may
+// log, the service's start-up check must pass: it fails when the sink cannot write. A real service
+// implements the same interface.
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -31,35 +27,6 @@ public:
     virtual bool available() const { return true; }
     // Waits until everything logged so far is recorded.
     virtual void flush() {}
-};
-
-// Appends each event to a file, written by its own thread; the destructor writes what is left.
-class JsonLinesAnalytics : public AnalyticsService {
-public:
-    explicit JsonLinesAnalytics(std::filesystem::path file);
-    ~JsonLinesAnalytics() override;
-    JsonLinesAnalytics(const JsonLinesAnalytics&) = delete;
-    JsonLinesAnalytics& operator=(const JsonLinesAnalytics&) = delete;
-
-    void logEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
-    bool available() const override { return open_; }
-    void flush() override;
-
-private:
-    void run();
-    void writeLines(const std::vector<std::string>& lines);
-
-    std::filesystem::path file_;
-    std::ofstream out_;
-    bool open_ = false;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable writtenSignal_;
-    std::vector<std::string> queued_;
-    std::uint64_t linesHanded_ = 0;
-    std::uint64_t linesWritten_ = 0;
-    bool stopping_ = false;
-    std::thread thread_;
 };
 
 // Keeps events in memory only (tests, headless runs without a data folder).

@@ -6,22 +6,14 @@
 
 #include <charconv>
 #include <deque>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <thread>
 
 #include "engine/clock/Clock.h"
-#include "engine/core/Log.h"
 #include "engine/time/MainThread.h"
-#include "engine/time/Threads.h"
 
 namespace engine {
-namespace fs = std::filesystem;
 
 struct RemoteConfig::State {
-    fs::path remoteFile;
-    fs::path cacheFile;
+    std::unique_ptr<RemoteConfigSource> source;
     Values defaults;
     Values fetched;
     bool fresh = false;  // fetched since the last activation
@@ -32,19 +24,13 @@ struct RemoteConfig::State {
     std::uint64_t generation = 1;
     std::uint64_t inFlight = 0;  // generation of the fetch in flight, 0 for none
     std::function<void(TaskState)> done;
-    std::thread worker;
 };
 
-namespace {
-
-constexpr int MaxFileBytes = 64 * 1024;
-
-// A flat JSON object of numbers, texts and booleans; anything else is not a configuration.
-std::optional<std::map<std::string, std::string>> parseValues(const std::string& text) {
+std::optional<RemoteValues> RemoteConfig::ParseValues(const std::string& text) {
     rapidjson::Document d;
     d.Parse<rapidjson::kParseStopWhenDoneFlag>(text.c_str(), text.size());
     if (d.HasParseError() || !d.IsObject()) return std::nullopt;
-    std::map<std::string, std::string> values;
+    RemoteValues values;
     for (const auto& m : d.GetObject()) {
         const std::string key(m.name.GetString(), m.name.GetStringLength());
         const auto& v = m.value;
@@ -60,19 +46,7 @@ std::optional<std::map<std::string, std::string>> parseValues(const std::string&
     return values;
 }
 
-std::optional<std::string> readSmallFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text;
-    text.resize(MaxFileBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > MaxFileBytes) return std::nullopt;
-    return text;
-}
-
-void writeValues(const fs::path& file, const std::map<std::string, std::string>& values) {
-    if (file.empty()) return;
+std::string RemoteConfig::WriteValues(const RemoteValues& values) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> w(buffer);
     w.StartObject();
@@ -81,17 +55,8 @@ void writeValues(const fs::path& file, const std::map<std::string, std::string>&
         w.String(v.c_str(), static_cast<rapidjson::SizeType>(v.size()));
     }
     w.EndObject();
-    const fs::path temp = file.string() + ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << buffer.GetString();
-        if (!out) return;
-    }
-    std::error_code ec;
-    fs::rename(temp, file, ec);
+    return buffer.GetString();
 }
-
-}  // namespace
 
 RemoteConfig::State& RemoteConfig::state() {
     static State s;
@@ -110,15 +75,14 @@ std::int64_t RemoteConfig::Value::LongValue() const {
     return ec == std::errc() && end == last ? v : 0;
 }
 
-void RemoteConfig::setSource(const fs::path& remoteFile, const fs::path& cacheFile) {
+void RemoteConfig::setSource(std::unique_ptr<RemoteConfigSource> source) {
     State& s = state();
-    s.remoteFile = remoteFile;
-    s.cacheFile = cacheFile;
-    if (auto text = readSmallFile(cacheFile))
-        if (auto values = parseValues(*text)) {
-            s.fetched = std::move(*values);
-            s.fresh = true;
-        }
+    s.source = std::move(source);
+    if (!s.source) return;
+    if (auto kept = s.source->Kept()) {
+        s.fetched = std::move(*kept);
+        s.fresh = true;
+    }
 }
 
 void RemoteConfig::SetDefaults(const std::map<std::string, std::string>& defaults) {
@@ -143,7 +107,6 @@ RemoteConfig::Value RemoteConfig::GetValue(const std::string& key) {
 
 void RemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<void(TaskState)> done) {
     State& s = state();
-    if (s.worker.joinable()) s.worker.join();
     if (s.inFlight) {
         // A newer fetch replaces the one in flight: that one ends canceled.
         auto previous = std::move(s.done);
@@ -174,28 +137,23 @@ void RemoteConfig::FetchAsync(double cacheExpirationSeconds, std::function<void(
         return;
     }
     s.recentFetches.push_back(now);
+    if (!s.source) {
+        MainThread::post([generation] {
+            complete(generation, TaskState::Faulted, LastFetchStatus::Failure, FetchFailureReason::Error, {});
+        });
+        return;
+    }
     MainThread::backgroundStarted();
-    auto fetch = [generation, remote = s.remoteFile, cache = s.cacheFile] {
-        auto text = remote.empty() ? std::nullopt : readSmallFile(remote);
-        auto values = text ? parseValues(*text) : std::nullopt;
-        if (!values) {
-            MainThread::postFinished([generation] {
+    s.source->Fetch([generation](std::optional<RemoteValues> values) {
+        MainThread::postFinished([generation, values = std::move(values)] {
+            if (values)
+                complete(generation, TaskState::Completed, LastFetchStatus::Success,
+                         FetchFailureReason::Invalid, *values);
+            else
                 complete(generation, TaskState::Faulted, LastFetchStatus::Failure, FetchFailureReason::Error,
                          {});
-            });
-            return;
-        }
-        writeValues(cache, *values);
-        MainThread::postFinished([generation, values = std::move(*values)] {
-            complete(generation, TaskState::Completed, LastFetchStatus::Success, FetchFailureReason::Invalid,
-                     values);
         });
-    };
-#if SUDS_HAVE_THREADS
-    s.worker = std::thread(std::move(fetch));
-#else
-    fetch();  // it still completes at a later frame
-#endif
+    });
 }
 
 void RemoteConfig::complete(std::uint64_t generation, TaskState task, LastFetchStatus status,
@@ -219,9 +177,7 @@ void RemoteConfig::complete(std::uint64_t generation, TaskState task, LastFetchS
 
 void RemoteConfig::reset() {
     State& s = state();
-    if (s.worker.joinable()) s.worker.join();
-    s.remoteFile.clear();
-    s.cacheFile.clear();
+    s.source.reset();  // waits for a fetch in flight
     s.defaults.clear();
     s.fetched.clear();
     s.fresh = false;

@@ -1,18 +1,32 @@
 #pragma once
-// Remote-configuration stand-in. The service's values are a JSON object in a local file (numbers
-// and texts by key; remote_config.json in the data folder); a fetch reads it on a thread of its
-// own and completes on the game's thread at a later frame. Fetched values wait until they are
-// activated, and are kept for the next run in a cache file, as a real service keeps them. A key
-// with no active value reads as its default. Fetches beyond five an hour are throttled.
+// Remote-configuration stand-in. The service's values come from a source the platform installs
+// (the local one reads a JSON file of the data folder off the game's thread,
+// engine/platform/LocalRemoteConfig.h); a fetch completes on the game's thread at a later frame.
+// Fetched values wait until they are activated, and the source keeps them for the next run, as a
+// real service does. A key with no active value reads as its default. Fetches beyond five an hour
+// are throttled.
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/clock/DateTime.h"
 
 namespace engine {
+
+using RemoteValues = std::map<std::string, std::string>;
+
+// Where the values come from. Fetch may answer from another thread, once; nothing (no values)
+// means the service could not be reached or answered nonsense.
+class RemoteConfigSource {
+public:
+    virtual ~RemoteConfigSource() = default;
+    virtual void Fetch(std::function<void(std::optional<RemoteValues>)> done) = 0;
+    // The values fetched in an earlier run, if the source kept any.
+    virtual std::optional<RemoteValues> Kept() = 0;
+};
 
 class RemoteConfig {
 public:
@@ -40,8 +54,11 @@ public:
 
     static constexpr int MaxFetchesPerHour = 5;
 
-    // The file of the service's values and the file where fetched values are kept between runs.
-    static void setSource(const std::filesystem::path& remoteFile, const std::filesystem::path& cacheFile);
+    // Without a source every fetch fails. The values the source kept become the fetched ones.
+    static void setSource(std::unique_ptr<RemoteConfigSource> source);
+    // A flat JSON object of numbers, texts and booleans; anything else is no configuration.
+    static std::optional<RemoteValues> ParseValues(const std::string& text);
+    static std::string WriteValues(const RemoteValues& values);
     static void SetDefaults(const std::map<std::string, std::string>& defaults);
     // Values older than the expiry are fetched again; younger ones are kept and the fetch succeeds.
     static void FetchAsync(double cacheExpirationSeconds, std::function<void(TaskState)> done);
@@ -53,7 +70,7 @@ public:
     static void reset();
 
 private:
-    using Values = std::map<std::string, std::string>;
+    using Values = RemoteValues;
     struct State;
     static State& state();
     static void complete(std::uint64_t generation, TaskState task, LastFetchStatus status,

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/LocalRemoteConfig.h"
 #include "engine/sdk/Ads.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/time/Time.h"
@@ -37,7 +38,8 @@ protected:
     RemoteConfigInit& start(const char* remote) {
         if (remote) std::ofstream(dir / "remote_config.json") << remote;
         startGame();
-        engine::RemoteConfig::setSource(dir / "remote_config.json", dir / "remote_config.cache.json");
+        engine::RemoteConfig::setSource(std::make_unique<engine::LocalRemoteConfig>(
+            dir / "remote_config.json", dir / "remote_config.kept.json"));
         config = scene->createObject("[RemoteConfig]")->addComponent<RemoteConfigInit>();
         return *config;
     }

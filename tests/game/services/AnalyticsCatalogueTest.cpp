@@ -14,6 +14,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/AnalyticsFile.h"
 #include "engine/render/Camera.h"
 #include "engine/sdk/Ads.h"
 #include "engine/sdk/Analytics.h"
