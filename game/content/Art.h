@@ -24,5 +24,7 @@ void SparkleEffect(engine::GameObject& effect);
 void EarningEffect(engine::GameObject& effect);
 // Locked object cover (padlock sign) over an object that cannot be used yet.
 void LockedCover(engine::GameObject& cover, int objectsid);
+// What popularity level `level` (1 to 14) adds around an object: people and festivity.
+void PopularityLevel(engine::GameObject& group, int objectsid, int level);
 
 }  // namespace art

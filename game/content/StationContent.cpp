@@ -8,7 +8,10 @@
 #include "game/content/ObjectContent.h"
 #include "game/content/StationLayout.h"
 #include "game/content/dev/HiddenTaps.h"
+#include "game/model/ObjectsClass.h"
+#include "game/scene/CasinoBoardBehaviour.h"
 #include "game/scene/ParkController.h"
+#include "game/scene/PopularityDisplay.h"
 #include "game/scene/StationBehaviour.h"
 
 using engine::GameObject;
@@ -22,6 +25,18 @@ GameObject* anchor(GameObject& parent, const char* name, const glm::vec3& focus)
     return a;
 }
 
+// The padlock board of the casino's building site takes taps of its own: it opens the casino
+// panel. It stands in front of the site's cover, so a tap on the board reaches it first.
+void buildCasinoBoard(GameObject& cover) {
+    GameObject* board = cover.createChild("Board");
+    board->transform().setLocalPosition({-6.0f, 22.0f, -4.0f});
+    board->transform().setLocalEulerAngles({0.0f, 45.0f, 0.0f});
+    auto* box = board->addComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->size = {26.0f, 19.0f, 2.0f};
+    board->addComponent<CasinoBoardBehaviour>();
+}
+
 void buildLockCover(GameObject& object, int objectsid) {
     GameObject* cover = object.createChild("LockCover");
     const float z = layout::BandZ[objectsid];
@@ -31,9 +46,24 @@ void buildLockCover(GameObject& object, int objectsid) {
     box->size = {110.0f, 20.0f, 70.0f};
     cover->addComponent<UnLockColliderBehaviour>()->objectsid = objectsid;
     art::LockedCover(*cover, objectsid);
+    if (objectsid == 2) buildCasinoBoard(*cover);
 }
 
-void buildObject(GameObject& station, int objectsid) {
+// The crowd and festivity of each popularity level, hidden until bought.
+void buildPopularity(GameObject& object, int stationIndex, int objectsid) {
+    GameObject* node = object.createChild("Popularity");
+    auto* display = node->addComponent<PopularityDisplay>();
+    display->stationindex = stationIndex;
+    display->objectsid = objectsid;
+    for (int level = 1; level <= ObjectsClass::MaxPop; ++level) {
+        GameObject* group = node->createChild("Level" + std::to_string(level));
+        art::PopularityLevel(*group, objectsid, level);
+        group->setActive(false);
+        display->levels.push_back(group);
+    }
+}
+
+void buildObject(GameObject& station, int stationIndex, int objectsid) {
     GameObject* object = station.createChild("Objects" + std::to_string(objectsid));
     content::BuildEntrance(*object, objectsid);
     content::BuildParking(*object, objectsid);
@@ -45,6 +75,7 @@ void buildObject(GameObject& station, int objectsid) {
         for (int l = 1; l <= count; ++l) content::BuildBayLevel(*levels, objectsid, l);
     }
     if (objectsid != 0) buildLockCover(*object, objectsid);
+    buildPopularity(*object, stationIndex, objectsid);
 }
 
 void buildStation(GameObject& stations, int index) {
@@ -60,7 +91,7 @@ void buildStation(GameObject& stations, int index) {
     behaviour->object2UnLockUIPos = anchors->createChild("CasinoTip");
     behaviour->object2UnLockUIPos->transform().setLocalPosition(layout::objectTipPoint(2));
     art::StationGround(*station, index);
-    for (int o = 0; o < 3; ++o) buildObject(*station, o);
+    for (int o = 0; o < 3; ++o) buildObject(*station, index, o);
     BuildHiddenTaps(*station);
 }
 }  // namespace

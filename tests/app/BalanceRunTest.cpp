@@ -77,8 +77,6 @@ TEST_F(BalanceRun, TheSameSeedsGiveTheSameFilesAndAnOverrideChangesWhatItShould)
     const auto minutes = column(a, "minute", "3");
     ASSERT_EQ(minutes.size(), static_cast<std::size_t>(std::atof(Hours) * 60 + 1.5));
     EXPECT_EQ(minutes.back(), std::to_string(static_cast<int>(std::atof(Hours) * 60 + 0.5)));
-    // Every new game plays the same tutorial first, so the seeds show in what the cars pay before
-    // they show in how many are served.
     EXPECT_NE(column(a, "coins", "1"), column(a, "coins", "2")) << "each seed plays its own game";
 
     // Interstitials from the second level on, at every level: more adverts, the same progress
