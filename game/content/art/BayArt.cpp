@@ -100,19 +100,19 @@ void park(MeshBuilder& b, int freeLanes) {
                 const float roll = r.next();
                 const glm::vec3 p(x + r.range(-2.0f, 2.0f), 0.0f, z + side * r.range(5.5f, 7.0f));
                 if (roll < 0.45f)
-                    b.append(*tree,
+                    b.append(*tree->get(),
                              at(p, {0.0f, r.range(0.0f, 360.0f), 0.0f}, glm::vec3(r.range(0.7f, 0.95f))));
                 else if (roll < 0.7f)
-                    b.append(*bed, at(p));
+                    b.append(*bed->get(), at(p));
                 else
-                    b.append(*shrub, at(p, {0.0f, r.range(0.0f, 360.0f), 0.0f}, glm::vec3(0.8f)));
+                    b.append(*shrub->get(), at(p, {0.0f, r.range(0.0f, 360.0f), 0.0f}, glm::vec3(0.8f)));
             }
-            if (r.next() < 0.3f) b.append(*seat, at({x, 0.0f, z + 2.6f}, {0.0f, 180.0f, 0.0f}));
+            if (r.next() < 0.3f) b.append(*seat->get(), at({x, 0.0f, z + 2.6f}, {0.0f, 180.0f, 0.0f}));
         }
     }
     if (freeLanes >= 2) {
         const float z = layout::LaneSpacing * (static_cast<float>(freeLanes) * 0.5f + 0.5f);
-        b.append(*mesh("prop/fountain", art::props::fountain), at({crossings[1], 0.0f, z}));
+        b.append(*mesh("prop/fountain", art::props::fountain)->get(), at({crossings[1], 0.0f, z}));
     }
 }
 
