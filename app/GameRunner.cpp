@@ -12,6 +12,7 @@
 #include <rapidjson/writer.h>
 
 #include "app/BalanceTimeline.h"
+#include "app/SaveFiles.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/clock/Clock.h"
@@ -87,7 +88,7 @@ GameRunner::~GameRunner() {
     ShutDown();
 }
 
-bool GameRunner::SetUp() {
+int GameRunner::SetUp() {
     wallStart_ = std::chrono::steady_clock::now();
     // Everything process-wide goes back to its start first, so that nothing set up below (the
     // seed above all) is undone by it.
@@ -95,6 +96,10 @@ bool GameRunner::SetUp() {
     ResetGameStatics();
     if (!options_.dataDir.empty()) engine::Paths::setDataDir(options_.dataDir);
     const auto dataDir = engine::Paths::dataDir();
+    const auto saveFile = dataDir / SaveFiles::FileName;
+    // A second copy leaves everything of the first alone, its log file included.
+    if (std::string holder; SaveFiles::HeldElsewhere(saveFile, holder))
+        return SaveFiles::RefuseSecondCopy(dataDir, holder);
     engine::LogFile::install(dataDir);
     if (options_.headless) engine::Log::setStderrLevel(engine::LogLevel::Warning);
     const auto resources = engine::Paths::resourceDir();
@@ -103,7 +108,7 @@ bool GameRunner::SetUp() {
             "the game's resources are missing: {} holds no Xml/String.xml and settings.json "
             "(install the game with cmake --install, or run it from its build folder)",
             resources.string());
-        return false;
+        return 1;
     }
     engine::Log::info("resources from {}", resources.string());
 
@@ -121,7 +126,9 @@ bool GameRunner::SetUp() {
     if (!options_.screenshot.empty() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
-    store_ = engine::KeyValueStore::open(dataDir / "sudsville.db");
+    store_ = engine::KeyValueStore::open(saveFile);
+    if (store_->openReport().outcome == engine::StoreOpenOutcome::InUse)
+        return SaveFiles::RefuseSecondCopy(dataDir, store_->openReport().reason);
     engine::Settings::install(store_.get());
     engine::Analytics::install(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
 
@@ -134,6 +141,10 @@ bool GameRunner::SetUp() {
         uiart::KeepOnDisk(dataDir / "interface-art.cache");
         engine::GlProgram::keepBinariesIn(dataDir / "gl-programs");
     }
+    return BuildScene() ? 0 : 1;
+}
+
+bool GameRunner::BuildScene() {
     DeveloperMode::set(options_.dev);
     scene_ = std::make_unique<engine::Scene>();
     BuildNamedScene(*scene_, options_.scene);
@@ -154,6 +165,17 @@ void GameRunner::OpenDevices() {
 #endif
 }
 
+// The save could not be read at the start and can be now: the game built on the stand-in goes,
+// and the player's own game starts again from the save.
+void GameRunner::TakeUpSaveReadLate() {
+    engine::Log::info("the save can be read again; the game goes on from it");
+    scene_.reset();
+    store_->adoptSave();
+    ResetGameStatics();
+    engine::Random::seedAll(options_.seed ? *options_.seed : SystemSeed());
+    BuildScene();
+}
+
 bool GameRunner::KnowsPanelAsked() const {
     if (options_.panel.empty() || UIManager::FindPanelNamed(options_.panel)) return true;
     std::string names;
@@ -170,6 +192,7 @@ void GameRunner::Frame(double dt) {
     // The panel asked for opens once the scene has run its first frame, as a player's tap would.
     if (frames_ == 0 && !options_.panel.empty()) UIManager::OpenPanelNamed(options_.panel);
     store_->endFrame();
+    if (store_->saveBecameReadable()) TakeUpSaveReadLate();
     engine::Input::beginFrame();
     simSeconds_ += dt;
     ++frames_;
@@ -216,7 +239,7 @@ void GameRunner::Draw() {
 }
 
 bool GameRunner::StartWindow() {
-    if (!SetUp() || !KnowsPanelAsked() || !OpenWindow()) return false;
+    if (SetUp() != 0 || !KnowsPanelAsked() || !OpenWindow()) return false;
     StartLoop();
     return true;
 }
@@ -297,7 +320,7 @@ void GameRunner::ShutDown() {
     window_.reset();
     engine::Audio::reset();
     engine::Haptics::install(nullptr);
-    if (store_) store_->flush();
+    if (store_) saved_ = store_->flush() && store_->health().saveLoaded;
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
 }
 
@@ -309,7 +332,7 @@ void GameRunner::NoteFirstFrame() {
 }
 
 int GameRunner::Run() {
-    if (!SetUp()) return 1;
+    if (const int code = SetUp(); code != 0) return code;
     if (!KnowsPanelAsked()) return 2;
     int code = 0;
     if (options_.headless)
@@ -326,6 +349,8 @@ int GameRunner::Run() {
     }
     ShutDown();
     if (options_.report) std::printf("%s\n", report.c_str());
+    if (!saved_)
+        return SaveFiles::ReportNotSaved(*store_, engine::Paths::dataDir() / SaveFiles::FileName, code);
     return code;
 }
 

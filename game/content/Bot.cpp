@@ -29,6 +29,7 @@
 #include "game/ui/ParkUpgradePanel.h"
 #include "game/ui/SelectCountryPanel.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/StorageNoticePanel.h"
 #include "game/ui/TutorialPanel.h"
 #include "game/ui/UIManager.h"
 
@@ -102,6 +103,7 @@ void Bot::start() {
 
 void Bot::Think() {
     if (GameController::stations.empty() || !BotHand::Idle()) return;
+    if (PutAwayStorageNotice()) return;
     if (PlayTutorial() || LevelUpWhenFull() || EnterNewCountry()) return;
     StationClass& station = GameController::currentStation();
     if (OpenPumps(station) || OpenCasino(station)) return;
@@ -138,6 +140,12 @@ bool Bot::TapPanelButton(const char* panel, const char* path) {
     UIPanel* p = UIManager::FindPanelNamed(panel);
     engine::GameObject* o = p && p->ShowIng() ? p->gameObject().find(path) : nullptr;
     return o && hand_->Tap(o->getComponent<engine::UiButton>());
+}
+
+bool Bot::PutAwayStorageNotice() {
+    auto* notice = UIManager::FindPanel<StorageNoticePanel>();
+    if (!notice || notice->showing() != StorageNoticePanel::Showing::Problem) return false;
+    return hand_->Tap(notice->okbtnBtn);
 }
 
 // ---------------------------------------------------------------- panels and the scene

@@ -54,6 +54,8 @@ private:
     // Each returns true when it made a gesture (the hand then waits for it to play).
     bool PlayTutorial();
     bool TapPanelButton(const char* panel, const char* path);
+    // A notice that the save does not work is read and put away with its button, as a player does.
+    bool PutAwayStorageNotice();
     bool LevelUpWhenFull();
     bool EnterNewCountry();
     bool OpenPumps(StationClass& station);

@@ -57,6 +57,16 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
                                                        {"save"},
                                                        {"save", "import"},
                                                        {"save", "export", "--bot"},
+                                                       {"save", "export", "--allow-partial"},
+                                                       // Values no run can honour.
+                                                       {"--headless", "--seconds", "1e300"},
+                                                       {"--headless", "--seconds", "100000001"},
+                                                       {"--fixed-dt", "1e-300"},
+                                                       {"--fixed-dt", "0.00009"},
+                                                       {"--fixed-dt", "1.5"},
+                                                       {"--screenshot", "a.png", "--at", "1e300"},
+                                                       {"--lang", "xx"},
+                                                       {"--lang", "de"},
                                                        {"--scene", "garage"},
                                                        {"--scene", "cars", "--bot"},
                                                        {"--start", "yesterday"},
@@ -79,6 +89,19 @@ TEST(CommandLine, SaveCommands) {
     ASSERT_TRUE(cl);
     EXPECT_EQ(cl->mode, CommandLine::Mode::SaveImport);
     EXPECT_EQ(cl->importFile, "f.json");
+    EXPECT_FALSE(cl->allowPartial);
+    cl = parse({"save", "import", "f.json", "--allow-partial"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->allowPartial);
+}
+
+TEST(CommandLine, TakesEveryLanguageOfTheStringTableAndTheEdgesOfTime) {
+    std::string error;
+    for (const char* lang :
+         {"en", "zh-Hans", "zh-Hant", "ja", "ko", "pt", "es", "th", "vi", "pt_BR", "zh_TW"})
+        EXPECT_TRUE(parse({"--lang", lang}, error)) << lang << ": " << error;
+    EXPECT_TRUE(parse({"--headless", "--seconds", "1e8", "--fixed-dt", "0.0001"}, error)) << error;
+    EXPECT_TRUE(parse({"--headless", "--seconds", "0", "--fixed-dt", "1"}, error)) << error;
 }
 
 TEST(CommandLine, DeveloperAndBalancingFlags) {

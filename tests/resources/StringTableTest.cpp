@@ -27,6 +27,8 @@ std::vector<int> gameIds() {
     ids.push_back(29);
     for (int id = 32; id <= 54; ++id) ids.push_back(id);
     for (int id = 150; id <= 153; ++id) ids.push_back(id);  // casino and settings panels
+    // The notice of a save that does not work.
+    for (int id = 200; id <= 214; ++id) ids.push_back(id);
     return ids;
 }
 

@@ -14,6 +14,7 @@
 #include "game/content/ui/FeedbackContent.h"
 #include "game/content/ui/PanelBuild.h"
 #include "game/content/ui/SettingsContent.h"
+#include "game/content/ui/StorageNoticeContent.h"
 #include "game/content/ui/TutorialContent.h"
 #include "game/content/ui/UiArt.h"
 #include "game/content/ui/UiBuild.h"
@@ -356,6 +357,7 @@ void BuildInterface(GameObject& game) {
     BuildSettingsPanels(*ui);
     buildRewardBursts(*ui);
     buildCoinFlight(*ui);
+    BuildStorageNotice(*ui);
     BuildTutorialPanel(*ui);
     uieffects::BuildCoinBurst(*ui);
     uieffects::BuildTouchEffects(*ui);
