@@ -75,6 +75,8 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE    write the frame at --at seconds to FILE (PNG) and exit\n"
            "  --at SECONDS         simulated moment of the screenshot\n"
            "  --panel NAME         open the panel of that class name at start\n"
+           "  --ads MODE           adverts: always (every load fills), never (none), flaky (some\n"
+           "                       loads and plays fail); the settings file says which by default\n"
            "  --dev                developer tools: frame rate, screenshot and recorder keys, test panel\n"
            "  --scene NAME         a test scene: cars (every car with its portrait), panels (each panel\n"
            "                       in turn)\n"
@@ -201,6 +203,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 return std::nullopt;
             }
             cl.quality = *v;
+        } else if (a == "--ads") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            if (*v != "always" && *v != "never" && *v != "flaky") {
+                error = fmt::format("--ads needs always, never or flaky, not '{}'", *v);
+                return std::nullopt;
+            }
+            cl.ads = *v;
         } else if (a == "--size") {
             auto v = value(a);
             if (!v) return std::nullopt;

@@ -24,6 +24,7 @@ struct CommandLine {
     std::string screenshot;
     std::optional<double> screenshotAt;
     std::string panel;  // class name of a panel opened at start (screenshots, checks by eye)
+    std::string ads;    // "always", "never" or "flaky": overrides the advert service's fill
     std::string importFile;
     std::vector<std::string> toolArgs;  // the arguments after a tool's name (balance)
     // Balancing: a CSV row a game minute to FILE ("-": the standard output), formula inputs from

@@ -35,6 +35,7 @@
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/reset/EngineReset.h"
+#include "engine/sdk/Ads.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/storage/KeyValueStore.h"
@@ -47,6 +48,7 @@
 #include "game/content/GameScene.h"
 #include "game/content/dev/TestScenes.h"
 #include "game/content/ui/UiArt.h"
+#include "game/framework/BuildSettings.h"
 #include "game/framework/DeveloperMode.h"
 #include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
@@ -55,10 +57,14 @@
 #include "game/scene/CarGenerator.h"
 #include "game/scene/CarGeneratorChild.h"
 #include "game/scene/ServedStats.h"
+#include "game/services/AdDemoIOS.h"
+#include "game/services/AdsController.h"
 #include "game/ui/UIManager.h"
 
 namespace {
 constexpr double DefaultDt = 1.0 / 60.0;
+// Frames enough for the portrait studios to take every car's picture, one a frame.
+constexpr std::int64_t PortraitFrames = 45;
 
 // Resident memory of the process in KiB (0 where the system does not tell).
 long residentKiB() {
@@ -112,7 +118,9 @@ int GameRunner::SetUp() {
     }
     engine::Log::info("resources from {}", resources.string());
 
-    engine::Random::seedAll(options_.seed ? *options_.seed : SystemSeed());
+    const unsigned long long seed = options_.seed ? *options_.seed : SystemSeed();
+    engine::Random::seedAll(seed);
+    ConfigureAdverts(seed);
     if (!options_.lang.empty())
         engine::Device::setLanguageOverride(engine::Device::parseLanguage(options_.lang));
     if (options_.headless || !options_.screenshot.empty()) {
@@ -174,6 +182,22 @@ void GameRunner::TakeUpSaveReadLate() {
     ResetGameStatics();
     engine::Random::seedAll(options_.seed ? *options_.seed : SystemSeed());
     BuildScene();
+}
+
+void GameRunner::ConfigureAdverts(unsigned long long seed) const {
+    const BuildSettings& s = BuildSettings::Get();
+    engine::AdServiceSettings service;
+    for (const auto& [value, field] : {std::pair{s.advertLoadSeconds, &service.loadSeconds},
+                                       {s.advertFlakyFailureRate, &service.flakyFailureRate},
+                                       {s.advertVideoSeconds, &service.videoSeconds},
+                                       {s.advertInterstitialSeconds, &service.interstitialSeconds}})
+        if (value > 0.0) *field = value;
+    const std::string fill = options_.ads.empty() ? s.advertFill : options_.ads;
+    if (!fill.empty() && !engine::AdServiceSettings::ParseFill(fill, service.fill))
+        engine::Log::warning(
+            "advert fill \"{}\" in the settings is not always, never or flaky; every load fills", fill);
+    engine::Ads::configure(service);
+    engine::Ads::seed(seed);
 }
 
 bool GameRunner::KnowsPanelAsked() const {
@@ -288,8 +312,9 @@ int GameRunner::RunWindow() {
     return 0;
 }
 
-// Plays at the fixed frame time up to the moment asked for, drawing the last second (so effects
-// are under way), and writes that frame.
+// Plays at the fixed frame time up to the moment asked for, drawing the first frames (the car
+// portraits are taken from drawn frames) and the last second (so effects are under way), and
+// writes that frame.
 int GameRunner::RunScreenshot() {
     if (!OpenWindow()) return 1;
     const double dt = options_.fixedDt ? *options_.fixedDt : DefaultDt;
@@ -298,7 +323,7 @@ int GameRunner::RunScreenshot() {
     for (std::int64_t f = 0; f < frames; ++f) {
         window_->pollEvents();
         Frame(dt);
-        if (f >= frames - static_cast<std::int64_t>(1.0 / dt)) Draw();
+        if (f < PortraitFrames || f >= frames - static_cast<std::int64_t>(1.0 / dt)) Draw();
     }
     engine::Image picture;
     if (!renderer_->readScreen(picture) || !picture.savePng(options_.screenshot)) {
@@ -402,6 +427,18 @@ std::string GameRunner::ReportJson() const {
     w.Double(oldest);
     w.Key("stuck");
     w.Int(stuck);
+    // Rewarded videos watched to the end, the boosts they granted, and interstitials shown.
+    w.Key("videos_watched");
+    w.Int(AdsController::GrantedCount());
+    int boosts = 0;
+    for (const VideoType boost :
+         {VideoType::DoubleEarning, VideoType::DoubleXP, VideoType::DoubleSpeed, VideoType::Vip})
+        if (auto it = AdsController::granted.find(boost); it != AdsController::granted.end())
+            boosts += it->second;
+    w.Key("boosts");
+    w.Int(boosts);
+    w.Key("interstitials");
+    w.Int(AdDemoIOS::interstitialsShown);
     if (firstFrameKiB_ > 0) {
         // The window's start, as the start-up benchmark reads it.
         w.Key("first_frame_ms");

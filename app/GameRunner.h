@@ -46,6 +46,8 @@ private:
     void OpenDevices();
     // False, with the list of panels on stderr, when --panel names no panel of the scene.
     bool KnowsPanelAsked() const;
+    // The advert service as the settings file and --ads say; its random draws follow the seed.
+    void ConfigureAdverts(unsigned long long seed) const;
     void RunHeadless();
     int RunWindow();
     int RunScreenshot();

@@ -21,6 +21,7 @@
 #include "game/model/SaveJson.h"
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
+#include "game/services/AdsController.h"
 #include "game/services/SFXManager.h"
 
 using engine::Settings;
@@ -159,6 +160,8 @@ void GameController::SaveStations() {
 
 void GameController::awake() {
     _instance = this;
+    AdsController::logEvent = AnalyticsLogEvent;
+    AdsController::gameLevel = [] { return gameLevel; };
     if (levelSessonid.empty()) levelSessonid = BuildSettings::Get().initialLevelSessionId;
     stationBehaviours.clear();
     if (engine::GameObject* root = scene().find("[Scenes]/Stations"))

@@ -90,8 +90,12 @@ engine::Routine GiftManager::CountDown() {
             ShowReady();
             co_return;
         }
-        // A gift that is ready says so while the next countdown's time is not up.
-        ShowText(isGiftReady ? ReadyText : TimeText(remaining));
+        // A gift that is ready says so (and calls for attention) while the next countdown's time
+        // is not up.
+        if (isGiftReady)
+            ShowReady();
+        else
+            ShowText(TimeText(remaining));
         co_await engine::WaitSeconds{1.0};
     }
 }

@@ -84,6 +84,7 @@ void TutorialPanel::FillHooks() {
     hooks.hideLevelUpHint.fill(this, [this] { LevelUpHide(); });
     hooks.hideLevelUpTutorial.fill(this, [this] { HideLevelUpTutorial(); });
     hooks.hideUpgradeHint.fill(this, [this] { UpdagrdeHide(); });
+    hooks.hideClaimHint.fill(this, [this] { DoubleHide(); });
     hooks.hideTutorialPanel.fill(this, [this] { Hide(); });
     hooks.bringTutorialToFront.fill(this, [this] { BringToFront(); });
     hooks.showLevelUpHint.fill(this, [this] { ShowLevelUpTutorial(); });
@@ -99,6 +100,7 @@ void TutorialPanel::onDestroy() {
     hooks.hideLevelUpHint.clear(this);
     hooks.hideLevelUpTutorial.clear(this);
     hooks.hideUpgradeHint.clear(this);
+    hooks.hideClaimHint.clear(this);
     hooks.hideTutorialPanel.clear(this);
     hooks.bringTutorialToFront.clear(this);
     hooks.showLevelUpHint.clear(this);
@@ -315,22 +317,21 @@ void TutorialPanel::SpeedUpHide() {
     LogStep("tutorial_levelup_show");
 }
 
+// The step changes only log: the button that ends a step points the finger at the next target
+// itself, before or after these run.
 void TutorialPanel::LevelUpHide() {
-    HideFinger();
     LogStep("tutorial_levelup_click");
     LogStep("tutorial_levelup_hide");
     LogStep("tutorial_claim_show");
 }
 
 void TutorialPanel::DoubleHide() {
-    HideFinger();
     LogStep("tutorial_claim_click");
     LogStep("tutorial_claim_hide");
     LogStep("tutorial_upgrade_show");
 }
 
 void TutorialPanel::UpdagrdeHide() {
-    HideFinger();
     LogStep("tutorial_upgrade_click");
     LogStep("tutorial_upgrade_hide");
 }

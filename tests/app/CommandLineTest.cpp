@@ -16,11 +16,29 @@ std::optional<CommandLine> parse(std::initializer_list<const char*> args, std::s
 
 TEST(CommandLine, ReadsTheRunFlags) {
     std::string error;
-    const auto cl = parse({"--headless",  "--seconds",        "7200",       "--seed", "1",
-                           "--data-dir",  "/tmp/x",           "--fixed-dt", "0.02",   "--report",
-                           "--bot",       "--lang",           "ja",         "--size", "1080x2340",
-                           "--start",     "2026-12-23T09:00", "--quality",  "low",    "--panel",
-                           "GameingPanel"},
+    const auto cl = parse({"--headless",
+                           "--seconds",
+                           "7200",
+                           "--seed",
+                           "1",
+                           "--data-dir",
+                           "/tmp/x",
+                           "--fixed-dt",
+                           "0.02",
+                           "--report",
+                           "--bot",
+                           "--lang",
+                           "ja",
+                           "--size",
+                           "1080x2340",
+                           "--start",
+                           "2026-12-23T09:00",
+                           "--quality",
+                           "low",
+                           "--panel",
+                           "GameingPanel",
+                           "--ads",
+                           "flaky"},
                           error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -35,6 +53,7 @@ TEST(CommandLine, ReadsTheRunFlags) {
     EXPECT_EQ(cl->start, "2026-12-23T09:00");
     EXPECT_EQ(cl->quality, "low");
     EXPECT_EQ(cl->panel, "GameingPanel");
+    EXPECT_EQ(cl->ads, "flaky");
 }
 
 TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
@@ -48,6 +67,8 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
                                                        {"--size", "12"},
                                                        {"--size", "10x10"},
                                                        {"--data-dir", ""},
+                                                       {"--ads", "sometimes"},
+                                                       {"--ads"},
                                                        {"--screenshot", "a.png"},
                                                        {"--at", "3"},
                                                        {"--headless", "--screenshot", "a.png", "--at", "1"},

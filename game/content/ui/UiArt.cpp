@@ -1,5 +1,7 @@
 #include "game/content/ui/UiArt.h"
 
+#include "game/content/ui/RewardArt.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -569,6 +571,7 @@ void paint() {
     for (int c = 0; c < 4; ++c) add("flag" + std::to_string(c), flag(c));
     for (int c = 0; c < 4; ++c) add("country_button" + std::to_string(c), countryButton(c));
     BuildPanelArt();
+    AddRewardArt(*art().atlas);
     AddFeelSprites(*art().atlas);
 }
 
@@ -605,6 +608,14 @@ std::shared_ptr<const engine::Sprite> Get(std::string_view name) {
 void Reset() {
     art().atlas.reset();
     art().keptFile.clear();
+}
+
+glm::vec4 Hex(int hex, float alpha) {
+    return rgb(hex, alpha);
+}
+
+std::vector<glm::vec2> StarPoints(glm::vec2 centre, float outer, float inner) {
+    return starPoints(centre, outer, inner);
 }
 
 }  // namespace uiart

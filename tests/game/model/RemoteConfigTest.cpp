@@ -8,7 +8,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/LocalRemoteConfig.h"
-#include "engine/sdk/Ads.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "engine/time/Time.h"
 #include "game/model/GameController.h"
@@ -43,17 +42,18 @@ protected:
         config = scene->createObject("[RemoteConfig]")->addComponent<RemoteConfigInit>();
         return *config;
     }
-    // Level-ups from `from`, each followed by the advert's full length; the levels that had one.
+    // Level-ups from `from` to `to`; the levels whose level-up was an interstitial opportunity.
     std::vector<int> interstitialLevels(int from, int to) {
-        std::vector<int> levels;
+        analytics->events.clear();
         GameController::gameLevel = from;
         while (GameController::gameLevel < to) {
-            const int shown = engine::Ads::shownCount(engine::Ads::Kind::Interstitial);
             GameController::_instance->LevelUp();
-            if (engine::Ads::shownCount(engine::Ads::Kind::Interstitial) > shown)
-                levels.push_back(GameController::gameLevel);
-            runSeconds(engine::Ads::duration() + 0.5);
+            runSeconds(0.1);
         }
+        std::vector<int> levels;
+        for (const auto& e : analytics->events)
+            if (e.name == "int_opportunity")
+                levels.push_back(static_cast<int>(std::get<std::int64_t>(e.parameters[1].value)));
         return levels;
     }
     bool runUntilCondition(const std::function<bool()>& condition, double seconds) {
@@ -131,7 +131,10 @@ TEST_F(RemoteConfigTest, AFailedCheckRecordsNothingForTheRunAndKeepsTheDefaultPa
     EXPECT_FALSE(GameController::isAnalyticsAva);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("UnavailableOther"), std::string::npos);
-    EXPECT_EQ(interstitialLevels(6, 12), (std::vector<int>{7, 9, 11}));
+    GameController::gameLevel = 6;
+    for (int i = 0; i < 6; ++i) GameController::_instance->LevelUp();
+    EXPECT_EQ(GameController::interStart, 7);
+    EXPECT_EQ(GameController::interInterval, 2);
     EXPECT_TRUE(analytics->events.empty());
 }
 

@@ -28,7 +28,9 @@
 #include "game/scene/CarGeneratorChild.h"
 #include "game/services/AdDemoIOS.h"
 #include "game/ui/BottomUpgradeUI.h"
+#include "game/ui/DailyPanel.h"
 #include "game/ui/GameingPanel.h"
+#include "game/ui/LevelUPRewardPanel.h"
 #include "game/ui/TutorialPanel.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/support/GameFixture.h"
@@ -156,37 +158,26 @@ protected:
         engine::GameObject* o = p && p->ShowIng() ? p->gameObject().find(path) : nullptr;
         return o ? o->getComponent<engine::UiButton>() : nullptr;
     }
+    // A level-up through the reward panel: its close button pays once; its video button, once a
+    // video is ready, plays the advert to its end and pays three times.
     void levelUp(bool video) {
         ASSERT_TRUE(runUntil([] { return GameController::exp >= GameController::levelUpExp(); }, 300.0));
         pressOn(main().levelupbtnBtn);
         runSeconds(1.0);
-        if (engine::UiButton* b =
-                panelButton("LevelUPRewardPanel", video ? "Back/VideoBtn" : "Back/CloseBtn"))
-            pressOn(b);
-        runSeconds(video ? engine::Ads::duration() + 1.0 : 0.5);
-    }
-    // A car that offers a boost for a video, on screen: a tap requests the video.
-    bool tapABoostCar() {
-        CarBehaviour* offer = nullptr;
-        const bool found = runUntil(
-            [&] {
-                for (CarBehaviour* car : spawner(0, 0).carList)
-                    if (car->buffState != BuffState::Vip && car->carState == CarState::Move) {
-                        const glm::vec3 s =
-                            engine::Camera::main()->worldToScreenPoint(car->render->transform().position());
-                        if (s.x > 40 && s.x < 500 && s.y > 420 && s.y < 860) {
-                            offer = car;
-                            return true;
-                        }
-                    }
-                return false;
-            },
-            600.0);
-        if (!found) return false;
-        const glm::vec3 s = engine::Camera::main()->worldToScreenPoint(offer->render->transform().position());
-        tap({s.x, s.y});
-        runSeconds(engine::Ads::duration() + 1.0);
-        return true;
+        auto& reward = *UIManager::GetPanel<LevelUPRewardPanel>();
+        ASSERT_TRUE(reward.ShowIng());
+        if (!video) {
+            pressOn(reward.closebtnBtn);
+            runSeconds(0.5);
+            return;
+        }
+        ASSERT_TRUE(runUntil([&] { return reward.videobtnBtn->interactable(); }, 60.0));
+        const int level = GameController::gameLevel;
+        pressOn(reward.videobtnBtn);
+        ASSERT_TRUE(runUntil([] { return engine::Ads::playing(); }, 10.0));
+        ASSERT_TRUE(runUntil([] { return !engine::Ads::playing() && !AdDemoIOS::Videoing(); }, 120.0));
+        runSeconds(1.0);
+        EXPECT_EQ(GameController::gameLevel, level + 1);
     }
 
     fs::path dir = fs::temp_directory_path() / ("sudsville-catalogue-" + std::to_string(::getpid()));
@@ -196,7 +187,7 @@ protected:
 }  // namespace
 
 TEST_F(AnalyticsCatalogueTest, AGoldenNewGameWritesOnlyEventsOfTheCatalogueWithTheirParametersInOrder) {
-    engine::Ads::setAvailability(engine::Ads::Availability::Always);
+    engine::Ads::setFill(engine::AdFill::Always);
     startGame(false);
     // The tutorial, by presses.
     auto& tutorial = *UIManager::GetPanel<TutorialPanel>();
@@ -206,25 +197,23 @@ TEST_F(AnalyticsCatalogueTest, AGoldenNewGameWritesOnlyEventsOfTheCatalogueWithT
     ASSERT_TRUE(runUntil([] { return TutorialController::tutorialIndex() == 1; }, 180.0));
     pressOn(main().levelupbtnBtn);
     runSeconds(1.0);
-    if (engine::UiButton* claim = panelButton("LevelUPRewardPanel", "Back/VideoBtn")) pressOn(claim);
+    pressOn(UIManager::GetPanel<LevelUPRewardPanel>()->videobtnBtn);  // free in this step
     runSeconds(1.0);
     ASSERT_EQ(TutorialController::tutorialIndex(), 3);
     pressOn(bar().upgradebtnBtns[0]);
     ASSERT_EQ(TutorialController::tutorialIndex(), 4);
     runSeconds(1.0);
-    if (engine::UiButton* sign = panelButton("DailyPanel", "Back/SignBtn")) pressOn(sign);
+    auto& daily = *UIManager::GetPanel<DailyPanel>();
+    ASSERT_TRUE(daily.ShowIng()) << "the sign-in opens as the tutorial ends";
+    pressOn(daily.signbtnBtn);
+    runSeconds(1.0);
     // The first purchases.
     ASSERT_TRUE(runUntil([&] { return bar().speedbtnBtns[0]->interactable(); }, 120.0));
     pressOn(bar().speedbtnBtns[0]);
     ASSERT_TRUE(runUntil([&] { return bar().pricebtnBtns[0]->interactable(); }, 120.0));
     pressOn(bar().pricebtnBtns[0]);
-    // A level-up, and a video (the boost car's offer; the game offers videos once it grants rewards
-    // for them).
+    // A level-up, and a video.
     levelUp(false);
-    const bool videos = AdDemoIOS::RewardReady();
-    if (videos) {
-        EXPECT_TRUE(tapABoostCar());
-    }
     levelUp(true);
     const int finalLevel = GameController::gameLevel;
 
@@ -265,10 +254,10 @@ TEST_F(AnalyticsCatalogueTest, AGoldenNewGameWritesOnlyEventsOfTheCatalogueWithT
     EXPECT_EQ(purchases,
               (std::vector<std::string>{"wash_bottom_upgrade", "wash_bottom_speed", "wash_bottom_price"}));
     EXPECT_EQ(tutorialSteps.size(), 16u);
-    if (videos) {
-        EXPECT_GE(seen["reward_opportunity"], 1) << "the video's offer";
-        EXPECT_GE(seen["reward_btn_show"], 1);
-    }
+    // The video's offer, its request, the advert and its reward.
+    for (const char* name : {"reward_opportunity", "reward_btn_show", "reward_btn_click", "reward_ad_show",
+                             "reward_ad_complete"})
+        EXPECT_GE(seen[name], 1) << name;
     // A completed level carries its own session id; the next level enters with a new one.
     for (std::size_t i = 0; i + 1 < events.size(); ++i)
         if (events[i].name == "level_complete") {

@@ -20,8 +20,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the scene and runs its first frame. A returning player (tutorial over) by default;
-    // with quietSpawners no car comes until a test lets one.
+    // Builds the scene and runs its first frame. A returning player (tutorial over) by default,
+    // who has signed in today unless a test clears signedToday (so no daily panel covers the
+    // screen); with quietSpawners no car comes until a test lets one.
     void startGame(bool returningPlayer = true, bool quietSpawners = false);
     // The player quits and starts the game again on the same store.
     void restart(bool returningPlayer = true, bool quietSpawners = false);
@@ -43,6 +44,7 @@ protected:
     static glm::vec2 centreOf(const engine::Component* element);
     void pressOn(const engine::Component* element);
 
+    bool signedToday = true;
     std::unique_ptr<engine::KeyValueStore> store = std::make_unique<engine::KeyValueStore>();
     std::unique_ptr<engine::Scene> scene;
     std::shared_ptr<engine::MemoryAnalytics> analytics = std::make_shared<engine::MemoryAnalytics>();

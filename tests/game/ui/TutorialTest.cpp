@@ -19,8 +19,10 @@
 #include "game/scene/CarGeneratorChild.h"
 #include "game/services/SFXManager.h"
 #include "game/ui/BottomUpgradeUI.h"
+#include "game/ui/DailyPanel.h"
 #include "game/ui/FingerEffectUI.h"
 #include "game/ui/GameingPanel.h"
+#include "game/ui/LevelUPRewardPanel.h"
 #include "game/ui/TutorialPanel.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/support/GameFixture.h"
@@ -66,10 +68,14 @@ protected:
     // game has one; without it the level-up button claims at once).
     void claimTheTripleReward() {
         pressOn(main().levelupbtnBtn);
-        if (UIPanel* reward = UIManager::FindPanelNamed("LevelUPRewardPanel"); reward && reward->ShowIng()) {
-            runSeconds(1.0);
-            pressOn(reward->gameObject().find("Back/VideoBtn")->getComponent<engine::UiButton>());
-        }
+        auto& reward = *UIManager::GetPanel<LevelUPRewardPanel>();
+        ASSERT_TRUE(reward.ShowIng());
+        runSeconds(1.0);
+        // Finger and spotlight on the panel's video button, the only way on.
+        EXPECT_TRUE(tutorial().mask->activeInHierarchy());
+        EXPECT_FALSE(reward.closebtnBtn->gameObject().activeInHierarchy());
+        EXPECT_TRUE(pressable(reward.videobtnBtn));
+        pressOn(reward.videobtnBtn);
         runSeconds(0.5);
     }
 };
@@ -105,7 +111,7 @@ TEST_F(TutorialTest, ANewGameShowsThePageAfterTwoSecondsAndItsContinueButtonFour
 }
 
 TEST_F(TutorialTest, PlayedThroughByPressesTheStepsPayTripleWithoutAVideoAndEndWithTheFullScreen) {
-    engine::Ads::setAvailability(engine::Ads::Availability::Never);
+    engine::Ads::setFill(engine::AdFill::Never);
     passThePage();
     // Step 0: the finger follows a car of the wash, which a tap speeds up.
     ASSERT_TRUE(runUntil([&] { return tutorial().followPos.get() && fingerScale() > 0.99f; }, 30.0));
@@ -132,7 +138,7 @@ TEST_F(TutorialTest, PlayedThroughByPressesTheStepsPayTripleWithoutAVideoAndEndW
     EXPECT_EQ(step(), 3);
     EXPECT_EQ(GameController::gameLevel, 2);
     EXPECT_GE(CoinManager::coin() - before, earning * BigInteger(3)) << "three times, and no video was shown";
-    EXPECT_EQ(engine::Ads::shownCount(engine::Ads::Kind::Rewarded), 0);
+    EXPECT_EQ(engine::Ads::shownCount(engine::AdKind::RewardedVideo), 0);
 
     // Step 3: the bottom bar offers only the wash's upgrade, under the finger.
     runSeconds(1.2);
@@ -149,9 +155,7 @@ TEST_F(TutorialTest, PlayedThroughByPressesTheStepsPayTripleWithoutAVideoAndEndW
     EXPECT_EQ(GameController::currentStation().object(0).sceneLevel, 2);
     EXPECT_FALSE(tutorial().gameObject().activeSelf());
     EXPECT_TRUE(bar().speedbtnBtns[0]->gameObject().activeInHierarchy());
-    if (UIPanel* daily = UIManager::FindPanelNamed("DailyPanel")) {
-        EXPECT_TRUE(daily->ShowIng()) << "the sign-in opens as the tutorial ends";
-    }
+    EXPECT_TRUE(UIManager::GetPanel<DailyPanel>()->ShowIng()) << "the sign-in opens as the tutorial ends";
 
     const std::vector<std::string> expected = {
         "tutorial_page_show",     "tutorial_continue_show", "tutorial_continue_click",
@@ -198,6 +202,10 @@ TEST_F(TutorialTest, TheLevelUpHintComesFifteenSecondsAfterAFullBarOnlyUpToLevel
     pressOn(main().levelupbtnBtn);
     runSeconds(0.5);
     EXPECT_FALSE(hintShown()) << "the level-up button puts it away";
+    auto& reward = *UIManager::GetPanel<LevelUPRewardPanel>();
+    runSeconds(1.0);
+    pressOn(reward.closebtnBtn);
+    runSeconds(0.5);
 
     // Above level 5, and under a modal panel, the full bar brings no hint.
     ASSERT_GT(GameController::gameLevel, 5);
