@@ -132,6 +132,8 @@ constexpr float FrameWidth = 690.0f;
 constexpr float FrameTop = 150.0f;
 constexpr float FrameBottom = 176.0f;
 constexpr float PageTitleHeight = 104.0f;
+// The page dots sit in the frame under the pages, clear of the main screen's bottom bar.
+constexpr float PageDotsHeight = 80.0f;
 
 GameObject* buildPage(GameObject& row, CarManagerPanel& panel, CarManagerRect& pager, int page,
                       int& firstCar) {
@@ -170,7 +172,7 @@ void buildPageDots(GameObject& black, CarManagerRect& pager) {
     auto& r = *bar->addComponent<engine::RectTransform>();
     r.setAnchors({0.5f, 0}, {0.5f, 0});
     r.setSizeDelta({240, 52});
-    r.setAnchoredPosition({0, FrameBottom - 44});
+    r.setAnchoredPosition({0, FrameBottom + PageDotsHeight * 0.5f});
     image(*bar, "pill", White, false);
     pager.toggleSprites = {collectionart::Get("dot_on"), collectionart::Get("dot_off")};
     for (int i = 0; i < CarManagerRect::PageCount; ++i) {
@@ -204,7 +206,7 @@ void buildCollectionPanel(GameObject& ui, GameObject& studioModels) {
     image(*band, "card_blue", White, false);
 
     const float side = (FrameWidth - CarManagerRect::PageWidth) * 0.5f;
-    GameObject* pages = fill(*frame, "Pages", {side, 20}, {side, 12});
+    GameObject* pages = fill(*frame, "Pages", {side, PageDotsHeight}, {side, 12});
     pages->addComponent<engine::RectMask>();
     GameObject* row = pages->createChild("Row");
     auto& rr = *row->addComponent<engine::RectTransform>();

@@ -27,6 +27,7 @@
 #include "game/ui/CarManagerRect.h"
 #include "game/ui/DailyPanel.h"
 #include "game/ui/GameingPanel.h"
+#include "game/ui/OffLinePanel.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UnLockTipPanel.h"
 #include "game/ui/UnLockVehiclePanel.h"
@@ -52,6 +53,14 @@ protected:
         startGame(true, true);
         runSeconds(2.0);
     }
+    // Hours of the clock count as time away: the offline earnings (and a new day's sign-in) come
+    // first, and the player closes them.
+    void closeWelcomePanels() {
+        if (auto* offline = UIManager::GetPanel<OffLinePanel>(); offline->ShowIng())
+            pressOn(offline->closebtnBtn);
+        if (auto* daily = UIManager::GetPanel<DailyPanel>(); daily->ShowIng()) pressOn(daily->closeBtn);
+        runSeconds(0.5);
+    }
     void open() {
         auto* button = UIManager::GetPanel<GameingPanel>()->carmanagerBtn;
         tap(centreOf(*button->getComponent<engine::UiButton>()));
@@ -76,8 +85,11 @@ protected:
         runSeconds(0.6);
     }
     void swipeTo(int page) {
-        while (pager().index < page) dragPages({-120, 0});
-        while (pager().index > page) dragPages({120, 0});
+        for (int tries = 0; tries < CarManagerRect::PageCount && pager().index < page; ++tries)
+            dragPages({-120, 0});
+        for (int tries = 0; tries < CarManagerRect::PageCount && pager().index > page; ++tries)
+            dragPages({120, 0});
+        ASSERT_EQ(pager().index, page);
     }
     void pressOn(const engine::UiButton* b) { tap(centreOf(*b)); }
     // Every page's shown cards in their order on the page.
@@ -210,6 +222,7 @@ TEST_F(CarCollectionPanelTest, AResearchCardReadsResearchThenResearchingThenClai
 
     engine::Clock::advance(12 * 3600.0);
     runSeconds(1.5);
+    closeWelcomePanels();
     EXPECT_EQ(c.claimText->text(), StringClass::Get(50));
     EXPECT_EQ(c.progress->text(), "00:00:00");
     EXPECT_FALSE(c.videoBtn->gameObject().activeSelf());
@@ -324,6 +337,7 @@ TEST_F(CarCollectionPanelTest, ResearchGoesOnWhileTheGameIsClosed) {
     scene.reset();
     engine::Clock::advance(7 * 3600.0);
     start();
+    closeWelcomePanels();
     open();
     swipeTo(3);
     EXPECT_EQ(card(FirstResearchCar).progress->text().substr(0, 5), "04:59")
@@ -331,6 +345,7 @@ TEST_F(CarCollectionPanelTest, ResearchGoesOnWhileTheGameIsClosed) {
     scene.reset();
     engine::Clock::advance(5 * 3600.0);
     start();
+    closeWelcomePanels();
     open();
     swipeTo(3);
     EXPECT_EQ(card(FirstResearchCar).claimText->text(), StringClass::Get(50));
