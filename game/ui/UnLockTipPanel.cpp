@@ -1,11 +1,14 @@
 #include "game/ui/UnLockTipPanel.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/framework/PellKit.h"
 #include "game/model/GameHooks.h"
+#include "game/ui/GameingPanel.h"
 
 void UnLockTipPanel::awake() {
     UIPanel::awake();
@@ -30,7 +33,15 @@ void UnLockTipPanel::update() {
 
 void UnLockTipPanel::PlaceFinger() {
     auto* rect = fingerImg ? fingerImg->gameObject().getComponent<engine::RectTransform>() : nullptr;
-    if (rect) rect->setAnchoredPosition(PellKit::WorldToUgui(pos + FingerOffset));
+    if (!rect) return;
+    // A building far up the view would put the finger over the top bar: it stops just under it.
+    glm::vec2 at = PellKit::WorldToUgui(pos + FingerOffset);
+    const float topBar =
+        PellKit::Ratio() > GameingPanel::TallRatio ? GameingPanel::TallTopBar : GameingPanel::TopBar;
+    const float highest =
+        PellKit::uisize().y * 0.5f - topBar - rect->sizeDelta().y * (1.0f - rect->pivot().y) - TopBarGap;
+    at.y = std::min(at.y, highest);
+    rect->setAnchoredPosition(at);
 }
 
 void UnLockTipPanel::LHide() {

@@ -14,6 +14,7 @@ public:
     static constexpr float ShowSeconds = 10.0f;
     // The finger points a little above the object's tip point.
     static constexpr glm::vec3 FingerOffset{2.0f, 10.0f, 0.0f};
+    static constexpr float TopBarGap = 8.0f;
 
     void awake() override;
     void update() override;

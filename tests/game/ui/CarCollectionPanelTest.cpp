@@ -383,8 +383,13 @@ TEST_F(CarCollectionPanelTest, TheUnlockTipFollowsTheNewObjectAndGoesAfterTenSec
     EXPECT_GT(glm::length(finger->anchoredPosition() - early), 1.0f) << "the finger follows the object";
     const glm::vec2 expected = PellKit::WorldToUgui(target + UnLockTipPanel::FingerOffset);
     EXPECT_NEAR(finger->anchoredPosition().x, expected.x, 0.5f);
-    EXPECT_NEAR(finger->anchoredPosition().y, expected.y, 0.5f);
-    runSeconds(9.6);
+    EXPECT_LE(finger->anchoredPosition().y, expected.y + 0.5f) << "at the object, or lower";
+    runSeconds(1.0);
+    const auto* bar =
+        UIManager::GetPanel<GameingPanel>()->topImg->gameObject().getComponent<engine::RectTransform>();
+    EXPECT_LE(finger->screenRect().max.y, bar->screenRect().min.y + 0.5f)
+        << "the finger stays under the top bar";
+    runSeconds(8.6);
     EXPECT_FALSE(tip.ShowIng());
     EXPECT_FALSE(tip.gameObject().activeSelf());
 }
