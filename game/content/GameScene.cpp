@@ -13,6 +13,7 @@
 #include "game/content/StationLayout.h"
 #include "game/content/dev/DeveloperTools.h"
 #include "game/content/ui/InterfaceContent.h"
+#include "game/content/ui/RewardContent.h"
 #include "game/framework/GoManager.h"
 #include "game/model/GameTimer.h"
 #include "game/model/GiftManager.h"
@@ -65,6 +66,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
     BuildStations(*game->createChild("[Scenes]"));
     buildLight(*game);
     BuildInterface(*game);
+    BuildRewardInterface(*game, cars);
     BuildDeveloperTools(*game);
     CarRenderCamera* portraits = BuildPortraitStudio(*game, cars);
     game->find("[Controllers]")

@@ -17,7 +17,9 @@ void SFXManager::ChangeVolume(float volume) {
 
 void SFXManager::LoadVolume() {
     if (Settings::getInt("FirstLoadSFXVolume") != 0) {
-        ChangeVolume(Settings::getFloat("SFXVolume"));
+        // A stored volume outside 0 to 1 (or not a number) is a damaged save: full volume.
+        const float stored = Settings::getFloat("SFXVolume");
+        ChangeVolume(stored >= 0.0f && stored <= 1.0f ? stored : 1.0f);
     } else {
         Settings::setInt("FirstLoadSFXVolume", 1);
         ChangeVolume(1.0f);

@@ -13,6 +13,7 @@
 #include "engine/ui/UiText.h"
 #include "game/content/ui/PanelBuild.h"
 #include "game/content/ui/SettingsContent.h"
+#include "game/content/ui/StorageNoticeContent.h"
 #include "game/content/ui/UiArt.h"
 #include "game/content/ui/UiBuild.h"
 #include "game/content/ui/UpgradePanelsContent.h"
@@ -129,7 +130,7 @@ void buildSideButtons(GameObject& panel, GameingPanel& main) {
     main.buildingEffect = attentionEffect(*building);
     main.settingBtn = sideButton("SettingBtn", "round_button", "icon_setting", right, {-60, -250},
                                  [m] { m->OnSettingBtnClick(); });
-    main.dailyBtn = sideButton("DailyBtn", "round_button", "icon_star", right, {-60, -360},
+    main.dailyBtn = sideButton("DailyBtn", "round_button", "icon_calendar", right, {-60, -360},
                                [m] { m->OnDailyBtnClick(); });
     main.carmanagerBtn = sideButton("CarBtn", "round_button", "icon_wash", right, {-60, -470},
                                     [m] { m->OnCarManagerBtnClick(); });
@@ -302,13 +303,17 @@ void buildRewardBursts(GameObject& ui) {
             const float a = static_cast<float>(s) * 3.14159265f / 4.0f;
             GameObject* star = node(*burst, "Star" + std::to_string(s), Center, {34, 34});
             image(*star, s % 2 ? "icon_star" : "coin", s % 2 ? uiart::Gold : White, false);
+            // Interface elements move by their anchored position: the layout writes their
+            // transform's position, so a move of the transform would not show.
             auto* fly = star->addComponent<engine::TweenAnimation>();
-            fly->kind = engine::TweenAnimation::Kind::LocalMove;
+            fly->kind = engine::TweenAnimation::Kind::Custom;
             fly->from = glm::vec3(0.0f);
             fly->to = glm::vec3(std::cos(a) * 130.0f, std::sin(a) * 130.0f, 0.0f);
             fly->duration = 0.7f;
             fly->ease = engine::Ease::OutQuad;
             fly->autoPlay = true;
+            engine::RectTransform* at = &rect(*star);
+            fly->setter = [at](const glm::vec3& p) { at->setAnchoredPosition(glm::vec2(p)); };
         }
         burst->setActive(false);
     }
@@ -343,4 +348,5 @@ void BuildInterface(GameObject& game) {
     BuildSettingsPanels(*ui);
     buildRewardBursts(*ui);
     buildCoinFlight(*ui);
+    BuildStorageNotice(*ui);
 }

@@ -29,6 +29,10 @@ void GameFixture::TearDown() {
 }
 
 void GameFixture::startGame(bool returningPlayer, bool quietSpawners) {
+    if (returningPlayer && signedToday && !engine::Settings::hasKey("LastSignDay")) {
+        engine::Settings::setInt("Day0", 1);
+        engine::Settings::setString("LastSignDay", engine::Clock::now().toDateText());
+    }
     scene = std::make_unique<engine::Scene>();
     BuildGameScene(*scene);
     if (returningPlayer) TutorialController::setTutorialIndex(10);

@@ -20,8 +20,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds the scene and runs its first frame. A returning player (tutorial over) by default;
-    // with quietSpawners no car comes until a test lets one.
+    // Builds the scene and runs its first frame. A returning player (tutorial over) by default,
+    // who has signed in today unless a test clears signedToday (so no daily panel covers the
+    // screen); with quietSpawners no car comes until a test lets one.
     void startGame(bool returningPlayer = true, bool quietSpawners = false);
     void frame(float dt = 1.0f / 60);
     void runSeconds(double seconds, float dt = 1.0f / 60);
@@ -38,6 +39,7 @@ protected:
     void tap(glm::vec2 at);
     GameHooks& hooks() { return GameHooks::Of(*scene); }
 
+    bool signedToday = true;
     std::unique_ptr<engine::KeyValueStore> store = std::make_unique<engine::KeyValueStore>();
     std::unique_ptr<engine::Scene> scene;
     std::shared_ptr<engine::MemoryAnalytics> analytics = std::make_shared<engine::MemoryAnalytics>();
