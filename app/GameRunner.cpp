@@ -13,13 +13,19 @@
 
 #include "app/BalanceTimeline.h"
 #include "app/SaveFiles.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/clock/Clock.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AnalyticsFile.h"
+#include "engine/platform/AndroidHapticsPlugin.h"
+#include "engine/platform/ControllerRumble.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/LocalRemoteConfig.h"
 #include "engine/platform/LogFile.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Window.h"
@@ -31,8 +37,10 @@
 #include "engine/reset/EngineReset.h"
 #include "engine/sdk/Ads.h"
 #include "engine/sdk/Analytics.h"
+#include "engine/sdk/RemoteConfig.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
+#include "engine/time/MainThread.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRenderer.h"
@@ -119,8 +127,9 @@ int GameRunner::SetUp() {
         // Headless runs play through days in seconds: the clock moves with game time.
         engine::Clock::setManual(options_.start.empty() ? engine::Clock::systemNow()
                                                         : *engine::DateTime::parse(options_.start));
-        engine::Screen::setSize(options_.width, options_.height);
     }
+    // The scene lays itself out for the screen it will have (the window opens after it is built).
+    engine::Screen::setSize(options_.width, options_.height);
     // A screenshot needs no display: without one, the window is drawn off screen.
     if (!options_.screenshot.empty() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -130,6 +139,11 @@ int GameRunner::SetUp() {
         return SaveFiles::RefuseSecondCopy(dataDir, store_->openReport().reason);
     engine::Settings::install(store_.get());
     engine::Analytics::install(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
+
+    engine::RemoteConfig::setSource(std::make_unique<engine::LocalRemoteConfig>(
+        dataDir / "remote_config.json", dataDir / "remote_config.kept.json"));
+    // Headless runs and screenshots play at their own pace: they stay silent and still.
+    if (!options_.headless && options_.screenshot.empty()) OpenDevices();
     // The window keeps the interface art next to the save instead of drawing it every start.
     if (!options_.headless) {
         uiart::KeepOnDisk(dataDir / "interface-art.cache");
@@ -144,6 +158,19 @@ bool GameRunner::BuildScene() {
     BuildNamedScene(*scene_, options_.scene);
     if (options_.bot) scene_->createObject("[Bot]")->addComponent<Bot>();
     return AttachBalanceTools(*scene_, options_);
+}
+
+void GameRunner::OpenDevices() {
+    std::string error;
+    if (auto sound = engine::SdlMixerBackend::create(&error))
+        engine::Audio::install(std::move(sound));
+    else
+        engine::Log::info("no sound device ({}); the game plays silently", error);
+#if defined(__ANDROID__)
+    engine::Haptics::install(engine::CreateAndroidHapticsPlugin());
+#else
+    engine::Haptics::install(engine::ControllerRumble::create());
+#endif
 }
 
 // The save could not be read at the start and can be now: the game built on the stand-in goes,
@@ -242,6 +269,8 @@ bool GameRunner::StartWindow() {
 }
 
 void GameRunner::StartLoop() {
+    // A player's frames never wait for a file or a service; headless runs do, to stay repeatable.
+    engine::MainThread::setWaitForBackground(false);
     if (options_.dev) developerKeys_ = std::make_unique<DeveloperKeys>(engine::Paths::dataDir());
     lastFrame_ = std::chrono::steady_clock::now();
 }
@@ -309,8 +338,13 @@ void GameRunner::ShutDown() {
     if (!scene_) return;
     engine::Application::notifyQuit();
     scene_.reset();
+    // The last events (the quit's own) reach the file before the game ends.
+    engine::Analytics::install(nullptr);
+    engine::RemoteConfig::reset();
     renderer_.reset();
     window_.reset();
+    engine::Audio::reset();
+    engine::Haptics::install(nullptr);
     if (store_) saved_ = store_->flush() && store_->health().saveLoaded;
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
 }

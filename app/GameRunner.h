@@ -42,6 +42,8 @@ private:
     // False when a tool the options ask for cannot start.
     bool BuildScene();
     void TakeUpSaveReadLate();
+    // The sound card and the haptics device of the window's game; silence where there is none.
+    void OpenDevices();
     // False, with the list of panels on stderr, when --panel names no panel of the scene.
     bool KnowsPanelAsked() const;
     // The advert service as the settings file and --ads say; its random draws follow the seed.

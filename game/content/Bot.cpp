@@ -11,6 +11,8 @@
 #include "engine/sdk/Ads.h"
 #include "engine/sdk/RatingPrompt.h"
 #include "engine/spline/SplineFollower.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -43,6 +45,7 @@
 #include "game/ui/SelectCountryPanel.h"
 #include "game/ui/SettingPanel.h"
 #include "game/ui/StorageNoticePanel.h"
+#include "game/ui/TutorialPanel.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -109,8 +112,6 @@ std::string objectPath(int station, int objectsid, const char* child) {
 }  // namespace
 
 void Bot::start() {
-    // Until the tutorial's panels guide a new player, the bot plays as a returning player would.
-    if (TutorialController::tutorialIndex() < 4) TutorialController::setTutorialIndex(10);
     hand_ = std::make_unique<BotHand>(scene());
     invokeRepeating([this] { Think(); }, ThinkSeconds, ThinkSeconds);
 }
@@ -120,6 +121,7 @@ void Bot::Think() {
     if (PutAwayStorageNotice()) return;
     // An advert plays to its end: the reward comes with its close.
     if (engine::Ads::playing() || AdDemoIOS::Videoing()) return;
+    if (PlayTutorial()) return;
     if (AnswerRatingDialog() || TakeRewardPanels() || TakeBoostOffers() || ClaimGift()) return;
     if (LevelUpWhenFull() || EnterNewCountry()) return;
     StationClass& station = GameController::currentStation();
@@ -128,6 +130,33 @@ void Bot::Think() {
     if (BuyCheapestUpgrade(station)) return;
     // Nothing to buy: the player closes the panel and watches the station.
     if (ModalInFront()) CloseModal();
+}
+
+// A new player follows the finger: the page's continue button, the car it points at, the level-up
+// button, the reward panel's video button and the first upgrade (the sign-in that follows is one
+// of the reward panels).
+bool Bot::PlayTutorial() {
+    auto* tutorial = UIManager::FindPanel<TutorialPanel>();
+    const int step = TutorialController::tutorialIndex();
+    if (step == -1) return tutorial && hand_->Tap(tutorial->continueBtn);
+    if (step == 0) {
+        // Speeding the car up is what the step asks; the bar fills with or without it.
+        engine::GameObject* car = tutorial ? tutorial->followPos.get() : nullptr;
+        return car && engine::Time::time() >= nextCarTap_ && hand_->TapObject(*car) &&
+               (nextCarTap_ = engine::Time::time() + CarTapSeconds, true);
+    }
+    if (step == 2) return TapPanelButton("LevelUPRewardPanel", "Back/VideoBtn");
+    if (step == 3) {
+        BottomUpgradeUI* bar = bottomBar();
+        return bar && hand_->Tap(bar->upgradebtnBtns[0]);
+    }
+    return false;
+}
+
+bool Bot::TapPanelButton(const char* panel, const char* path) {
+    UIPanel* p = UIManager::FindPanelNamed(panel);
+    engine::GameObject* o = p && p->ShowIng() ? p->gameObject().find(path) : nullptr;
+    return o && hand_->Tap(o->getComponent<engine::UiButton>());
 }
 
 bool Bot::PutAwayStorageNotice() {

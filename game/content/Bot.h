@@ -1,9 +1,10 @@
 #pragma once
-// A sensible player for headless runs and balancing: levels up when the bar is full, buys the
-// cheapest useful upgrade it can afford, opens objects and countries as their levels come, and
-// claims cars. It thinks four times a second of game time and plays only through the interface,
-// with one gesture at a time through its hand: presses on the main screen and the panels, taps on
-// the scene's parking areas and the casino's board, and drags that bring them into view. It takes
+// A sensible player for headless runs and balancing: plays the tutorial of a new game as it
+// leads, levels up when the bar is full, buys the cheapest useful upgrade it can afford, opens
+// objects and countries as their levels come, and claims cars. It thinks four times a second of
+// game time and plays only through the interface, with one gesture at a time through its hand:
+// presses on the main screen and the panels, taps on the scene's parking areas and the casino's
+// board, and drags that bring them into view. It takes
 // every reward the game offers as a player would: it watches the offered videos (the level-up,
 // offline and daily x3, the boost offers, boost cars, the coin bubble) to their end, claims the
 // daily reward, the offline earnings and the gift, and answers the rating dialog.
@@ -53,6 +54,9 @@ private:
         BuildingRow buildingRow = nullptr;
     };
 
+    // Each returns true when it made a gesture (the hand then waits for it to play).
+    bool PlayTutorial();
+    bool TapPanelButton(const char* panel, const char* path);
     // Each returns true when it made a gesture (the hand then waits for it to play) or must wait.
     bool AnswerRatingDialog();
     bool TakeRewardPanels();
@@ -87,4 +91,6 @@ private:
     bool DragTowards(const engine::GameObject& target);
 
     std::unique_ptr<BotHand> hand_;
+    static constexpr double CarTapSeconds = 2.5;
+    double nextCarTap_ = 0.0;
 };

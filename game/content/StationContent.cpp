@@ -87,9 +87,9 @@ void buildStation(GameObject& stations, int index) {
     behaviour->gasLocalPos = anchor(*anchors, "GasPos", layout::objectFocus(1));
     behaviour->gamLocalPos = anchor(*anchors, "GamPos", layout::objectFocus(2));
     behaviour->object1UnLockUIPos = anchors->createChild("GasTip");
-    behaviour->object1UnLockUIPos->transform().setLocalPosition(layout::objectFocus(1) + glm::vec3(0, 20, 0));
+    behaviour->object1UnLockUIPos->transform().setLocalPosition(layout::objectTipPoint(1));
     behaviour->object2UnLockUIPos = anchors->createChild("CasinoTip");
-    behaviour->object2UnLockUIPos->transform().setLocalPosition(layout::objectFocus(2) + glm::vec3(0, 40, 0));
+    behaviour->object2UnLockUIPos->transform().setLocalPosition(layout::objectTipPoint(2));
     art::StationGround(*station, index);
     for (int o = 0; o < 3; ++o) buildObject(*station, index, o);
     BuildHiddenTaps(*station);

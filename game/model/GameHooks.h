@@ -65,7 +65,7 @@ struct GameHooks {
     Hook<void()> updateCountryIcon;   // GameingPanel's country button (ConnectInterface)
     Hook<void()> switchBottomToWash;  // BottomUpgradeUI.OnWashSwitch (ConnectInterface)
     Hook<bool()> isModalOpen;         // the modal marker; CameraController
-    // Not filled yet: TutorialPanel's level-up hint.
+    // TutorialPanel's level-up hint.
     Hook<void()> showLevelUpHint;
     // Not filled yet: UnLockVehiclePanel (a car of the collection was just unlocked; the daily
     // panel's sign-in of a car day comes here too).
@@ -84,7 +84,7 @@ struct GameHooks {
     // A free progress display for a fuel (1) or casino (2) stop, null when none is free;
     // GasEffectUIPanel and GamEffectUIPanel (ConnectInterface).
     Hook<StopDisplay*(int objectsid)> getStopDisplay;
-    // Not filled yet: TutorialPanel (its finger follows an object, or hides; the panel moves
+    // TutorialPanel (its finger follows an object, or hides; the panel moves
     // behind the scene's finger).
     Hook<void(engine::GameObject*)> showTutorialFinger;
     Hook<void()> hideTutorialFinger;
@@ -105,7 +105,7 @@ struct GameHooks {
     Hook<bool()> blockingPanelShowing;
 
     // ---------------------------------------------------------------- main screen -> panels
-    // Not filled yet: TutorialPanel (its finger at an interface element, and its hints).
+    // TutorialPanel (its finger at an interface element, and its hints).
     Hook<void(const glm::vec2& uiPosition)> showTutorialFingerAt;
     Hook<void()> hideSpeedUpHint;
     Hook<void()> hideLevelUpHint;
@@ -113,8 +113,8 @@ struct GameHooks {
     Hook<void()> hideUpgradeHint;
     Hook<void()> hideTutorialPanel;
     Hook<void()> bringTutorialToFront;
-    // Not filled yet: TutorialPanel.DoubleHide, the events of the claim step's end (the level-up
-    // panel's free triple reward was taken).
+    // TutorialPanel.DoubleHide, the events of the claim step's end (the level-up panel's free
+    // triple reward was taken).
     Hook<void()> hideClaimHint;
     // LevelUPRewardPanel, with the earning on offer (ConnectRewards).
     Hook<void(const BigInteger& earning)> showLevelUpReward;

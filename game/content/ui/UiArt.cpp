@@ -15,6 +15,7 @@
 #include "engine/ui/Painter.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/content/ui/FeelArt.h"
 #include "game/content/ui/PanelArt.h"
 
 using engine::Image;
@@ -571,6 +572,7 @@ void paint() {
     for (int c = 0; c < 4; ++c) add("country_button" + std::to_string(c), countryButton(c));
     BuildPanelArt();
     AddRewardArt(*art().atlas);
+    AddFeelSprites(*art().atlas);
 }
 
 }  // namespace
