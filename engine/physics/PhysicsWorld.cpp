@@ -424,8 +424,10 @@ bool PhysicsWorld::raycast(const Ray& ray, float maxDistance, RaycastHit& hit, Q
     // A ray that looks past triggers needs only the solid colliders.
     window(solids_);
     if (triggers == QueryTriggers::Collide) window(triggers_);
+    // The wide list holds the station-sized triggers too: a ray past triggers skips them unmeasured.
     for (const Proxy& p : wide_.items)
-        if (p.bounds.hitByRay(unit, best)) consider(p.collider);
+        if (!(triggers == QueryTriggers::Ignore && p.collider->isTrigger) && p.bounds.hitByRay(unit, best))
+            consider(p.collider);
     return hit.collider != nullptr;
 }
 
