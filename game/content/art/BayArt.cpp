@@ -55,67 +55,6 @@ void lane(MeshBuilder& b, float turnFrom) {
     b.plane({50.0f, layout::LaneSpacing}, kConcrete, at({-22.0f, 0.02f, 0.0f}));
 }
 
-// Where the lanes of bigger buildings will run: a small paved park, drawn by the last bay of a
-// level over the lanes its level does not use yet.
-void park(MeshBuilder& b, int freeLanes) {
-    const float z0 = layout::LaneSpacing * 0.5f + 1.0f;
-    const float z1 = z0 + layout::LaneSpacing * static_cast<float>(freeLanes) - 2.0f;
-    const float x0 = -90.0f, x1 = 50.0f;
-    const glm::vec4 lawn = rgb(0x94d46c), path = rgb(0xf1e6d2);
-    b.plane({x1 - x0, z1 - z0}, lawn, at({(x0 + x1) * 0.5f, 0.03f, (z0 + z1) * 0.5f}));
-    const glm::vec3 rim[4] = {{x0, 0.0f, z0}, {x1, 0.0f, z0}, {x1, 0.0f, z1}, {x0, 0.0f, z1}};
-    b.strip(rim, 1.2f, path, at({0.0f, 0.05f, 0.0f}), true);
-    const float crossings[2] = {-52.0f, 8.0f};
-    for (float x : crossings) b.plane({3.0f, z1 - z0}, path, at({x, 0.06f, (z0 + z1) * 0.5f}));
-    for (int lane = 0; lane < freeLanes; ++lane)
-        b.plane({x1 - x0, 3.0f}, path,
-                at({(x0 + x1) * 0.5f, 0.06f, layout::LaneSpacing * static_cast<float>(lane + 1)}));
-
-    // Kept light: the parks of every level are built at start.
-    const auto tree = mesh("prop/parktree", [](MeshBuilder& t) {
-        t.cylinder(0.6f, 3.0f, 5, rgb(0x8d5a3b), at({0.0f, 1.5f, 0.0f}));
-        t.sphere(3.2f, 0, rgb(0x5cb85c), at({0.0f, 5.4f, 0.0f}));
-        t.sphere(2.2f, 0, rgb(0x78c76a), at({1.3f, 6.8f, -0.8f}));
-    });
-    const auto shrub = mesh("prop/parkbush", [](MeshBuilder& t) {
-        t.sphere(1.6f, 0, rgb(0x4caf50), at({0.0f, 1.0f, 0.0f}, glm::vec3(0.0f), {1.0f, 0.8f, 1.0f}));
-        t.sphere(1.1f, 0, rgb(0x66bb6a), at({1.2f, 0.8f, 0.3f}));
-    });
-    const auto bed = mesh("prop/flowerrow", [](MeshBuilder& t) {
-        t.box({7.0f, 0.6f, 3.4f}, rgb(0xd6c4a6), at({0.0f, 0.3f, 0.0f}));
-        t.box({6.4f, 0.3f, 2.8f}, rgb(0x5a9e46), at({0.0f, 0.7f, 0.0f}));
-        const int colors[4] = {0xff6b8b, 0xffd43b, 0xffffff, 0xcc5de8};
-        for (int i = 0; i < 8; ++i)
-            t.box(glm::vec3(0.7f), rgb(colors[i % 4]),
-                  at({-2.6f + 0.75f * static_cast<float>(i), 1.0f, (i % 2 ? 0.6f : -0.6f)},
-                     {0.0f, 20.0f * static_cast<float>(i), 0.0f}));
-    });
-    const auto seat = mesh("prop/bench", art::props::bench);
-    Scatter r(31u + static_cast<std::uint32_t>(freeLanes));
-    for (int lane = 0; lane < freeLanes; ++lane) {
-        const float z = layout::LaneSpacing * static_cast<float>(lane + 1);
-        for (float x = x0 + 7.0f; x < x1 - 4.0f; x += 12.0f) {
-            if (std::abs(x - crossings[0]) < 6.0f || std::abs(x - crossings[1]) < 6.0f) continue;
-            for (float side : {-1.0f, 1.0f}) {
-                const float roll = r.next();
-                const glm::vec3 p(x + r.range(-2.0f, 2.0f), 0.0f, z + side * r.range(5.5f, 7.0f));
-                if (roll < 0.45f)
-                    b.append(*tree,
-                             at(p, {0.0f, r.range(0.0f, 360.0f), 0.0f}, glm::vec3(r.range(0.7f, 0.95f))));
-                else if (roll < 0.7f)
-                    b.append(*bed, at(p));
-                else
-                    b.append(*shrub, at(p, {0.0f, r.range(0.0f, 360.0f), 0.0f}, glm::vec3(0.8f)));
-            }
-            if (r.next() < 0.3f) b.append(*seat, at({x, 0.0f, z + 2.6f}, {0.0f, 180.0f, 0.0f}));
-        }
-    }
-    if (freeLanes >= 2) {
-        const float z = layout::LaneSpacing * (static_cast<float>(freeLanes) * 0.5f + 0.5f);
-        b.append(*mesh("prop/fountain", art::props::fountain), at({crossings[1], 0.0f, z}));
-    }
-}
-
 // ---------------------------------------------------------------- wash bay
 
 void washFloor(MeshBuilder& b) {
@@ -309,13 +248,6 @@ void Bay(GameObject& bay, int objectsid, int level, int bayIndex) {
          mesh("bay/lane/" + std::to_string(bayIndex == 0), [turnFrom](MeshBuilder& b) { lane(b, turnFrom); }),
          lit(), false);
     const std::string t = std::to_string(tier);
-    const int bays = layout::BayCount[std::clamp(level, 1, 16) - 1];
-    if (bayIndex == bays - 1 && bays < 6) {
-        const int freeLanes = 6 - bays;
-        part(bay, "Park", mesh("bay/park/" + std::to_string(freeLanes), [freeLanes](MeshBuilder& b) {
-                 park(b, freeLanes);
-             }));
-    }
 
     if (objectsid == 0) {
         part(bay, "Floor", mesh("bay/washfloor", washFloor), lit(), false);

@@ -224,7 +224,7 @@ void landmarks(Placer& place, Country country) {
         case Country::Usa:
             place.put(mesh("prop/watertower", waterTower), {-230.0f, 0.0f, 110.0f});
             place.put(mesh("prop/flagpole", flagPole), {-118.0f, 0.0f, 50.0f});
-            place.put(mesh("prop/billboard", billboard), {60.0f, 0.0f, 168.0f}, -45.0f);
+            place.put(mesh("prop/billboard", billboard), {60.0f, 0.0f, 168.0f}, 45.0f);
             break;
         case Country::China:
             place.put(mesh("prop/paifang", paifang), {-240.0f, 0.0f, 0.0f});
@@ -302,9 +302,8 @@ void casinoDropOff(MeshBuilder& b) {
 
 // ---------------------------------------------------------------- the locked cover
 
-void lockedSite(MeshBuilder& b) {
+void lockedSite(MeshBuilder& b, float hx, float hz) {
     const glm::vec4 red = rgb(0xf03e3e), white = rgb(0xffffff), dirtColor = rgb(0xd8c3a0);
-    const float hx = 52.0f, hz = 33.0f;
     b.plane({hx * 2.0f, hz * 2.0f}, dirtColor, at({0.0f, 0.1f, 0.0f}));
     for (int i = 0; i < 14; ++i) {
         const float a = 0.45f * static_cast<float>(i);
@@ -379,8 +378,11 @@ void ParkingArea(GameObject& park, int objectsid) {
          lit(), false);
 }
 
-void LockedCover(GameObject& cover, int) {
-    part(cover, "Art", mesh("locked", lockedSite));
+void LockedCover(GameObject& cover, int objectsid) {
+    const glm::vec2 half = layout::lockSiteHalfSize(objectsid);
+    part(cover, "Art", mesh("locked/" + std::to_string(objectsid == 2), [half](MeshBuilder& b) {
+             lockedSite(b, half.x, half.y);
+         }));
 }
 
 }  // namespace art
