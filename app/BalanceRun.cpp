@@ -24,6 +24,7 @@
 #include "app/BalanceChart.h"
 #include "app/BalanceOverrides.h"
 #include "app/BalanceReport.h"
+#include "app/CommandLine.h"
 
 extern char** environ;
 
@@ -41,9 +42,11 @@ std::optional<unsigned long long> whole(const std::string& s) {
 
 // The cores this process may run on (taskset and container limits included).
 int usableCores() {
+#ifndef __EMSCRIPTEN__  // the browser build runs one game at a time on its one thread
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
@@ -330,9 +333,8 @@ std::optional<BalanceOptions> BalanceOptions::Parse(const std::vector<std::strin
             }
             o.seeds = std::move(*seeds);
         } else if (a == "--hours") {
-            double h = 0;
-            const auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), h);
-            if (ec != std::errc() || p != v.data() + v.size() || !(h > 0.0) || h > 24.0 * 365) {
+            const double h = CommandLine::ParseDouble(v).value_or(0.0);
+            if (!(h > 0.0) || h > 24.0 * 365) {
                 error = fmt::format(
                     "--hours needs a positive number of game hours (at most a year), not '{}'", v);
                 return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include <fmt/format.h>
@@ -9,10 +10,19 @@
 #include "engine/clock/DateTime.h"
 
 namespace {
-std::optional<double> parseDouble(const std::string& s) {
+std::optional<double> parseDecimal(const std::string& s) {
     double v = 0;
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+    // The browser build's C++ library has no from_chars for floating point: strtod in the "C"
+    // locale, held to the same plain decimal form.
+    if (s.empty() || s.find_first_not_of("0123456789.-eE") != std::string::npos) return std::nullopt;
+    char* end = nullptr;
+    v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+#else
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+#endif
     return v;
 }
 std::optional<unsigned long long> parseUnsigned(const std::string& s) {
@@ -22,6 +32,10 @@ std::optional<unsigned long long> parseUnsigned(const std::string& s) {
     return v;
 }
 }  // namespace
+
+std::optional<double> CommandLine::ParseDouble(const std::string& text) {
+    return parseDecimal(text);
+}
 
 std::string CommandLine::Usage() {
     return "Usage: sudsville [options]\n"
@@ -116,7 +130,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (a == "--seconds" || a == "--fixed-dt" || a == "--at") {
             auto v = value(a);
             if (!v) return std::nullopt;
-            const auto d = parseDouble(*v);
+            const auto d = CommandLine::ParseDouble(*v);
             const bool ok = d && (a == "--fixed-dt" ? *d > 0.0 && *d <= 1.0 : *d >= 0.0);
             if (!ok) {
                 error = fmt::format("{} needs a {} number of seconds, not '{}'", a,

@@ -34,4 +34,6 @@ struct CommandLine {
     // Fills `error` and returns nothing on a bad command line.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
     static std::string Usage();
+    // A plain finite decimal number, the whole text; nothing otherwise.
+    static std::optional<double> ParseDouble(const std::string& text);
 };

@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -128,8 +129,9 @@ void GameRunner::Frame(double dt) {
 void GameRunner::RunHeadless() {
     const double dt = options_.fixedDt ? *options_.fixedDt : DefaultDt;
     const double seconds = options_.seconds.value_or(60.0);
-    const long frames = static_cast<long>(seconds / dt + 0.5);
-    for (long f = 0; f < frames; ++f) Frame(dt);
+    // 64 bits: long is 32 in WebAssembly, and a long run at a small frame time passes 2^31 frames.
+    const auto frames = static_cast<std::int64_t>(seconds / dt + 0.5);
+    for (std::int64_t f = 0; f < frames; ++f) Frame(dt);
 }
 
 bool GameRunner::OpenWindow() {
@@ -160,26 +162,44 @@ void GameRunner::Draw() {
     renderer_->renderFrame(*scene_, &list);
 }
 
+bool GameRunner::StartWindow() {
+    if (!SetUp() || !KnowsPanelAsked() || !OpenWindow()) return false;
+    StartLoop();
+    return true;
+}
+
+void GameRunner::StartLoop() {
+    if (options_.dev) developerKeys_ = std::make_unique<DeveloperKeys>(engine::Paths::dataDir());
+    lastFrame_ = std::chrono::steady_clock::now();
+}
+
+bool GameRunner::WindowFrame() {
+    if (!window_->pollEvents()) return false;
+    const auto now = std::chrono::steady_clock::now();
+    double dt = std::chrono::duration<double>(now - lastFrame_).count();
+    lastFrame_ = now;
+    if (options_.fixedDt) dt = *options_.fixedDt;
+    dt = std::clamp(dt, 0.0, 0.1);
+    if (developerKeys_ && developerKeys_->recording()) dt = DeveloperKeys::RecordingFrameSeconds;
+    Frame(dt);
+    Draw();
+    if (developerKeys_) developerKeys_->AfterDraw(*renderer_);
+    window_->swap();
+    return !options_.seconds || simSeconds_ < *options_.seconds;
+}
+
+void GameRunner::FlushSave() {
+    if (store_) store_->flush();
+}
+
 int GameRunner::RunWindow() {
     if (!OpenWindow()) return 1;
-    if (options_.dev) developerKeys_ = std::make_unique<DeveloperKeys>(engine::Paths::dataDir());
-    auto last = std::chrono::steady_clock::now();
-    while (window_->pollEvents()) {
-        const auto now = std::chrono::steady_clock::now();
-        double dt = std::chrono::duration<double>(now - last).count();
-        last = now;
-        if (options_.fixedDt) dt = *options_.fixedDt;
-        dt = std::clamp(dt, 0.0, 0.1);
-        if (developerKeys_ && developerKeys_->recording()) dt = DeveloperKeys::RecordingFrameSeconds;
-        Frame(dt);
-        Draw();
-        if (developerKeys_) developerKeys_->AfterDraw(*renderer_);
-        window_->swap();
-        if (options_.seconds && simSeconds_ >= *options_.seconds) break;
+    StartLoop();
+    while (WindowFrame()) {
         // Without vertical sync the target frame rate keeps the loop from spinning.
         const int fps = engine::Application::targetFrameRate();
         if (fps > 0) {
-            const auto frameEnd = now + std::chrono::duration<double>(1.0 / fps);
+            const auto frameEnd = lastFrame_ + std::chrono::duration<double>(1.0 / fps);
             if (std::chrono::steady_clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
         }
     }
@@ -192,11 +212,11 @@ int GameRunner::RunScreenshot() {
     if (!OpenWindow()) return 1;
     const double dt = options_.fixedDt ? *options_.fixedDt : DefaultDt;
     const double at = *options_.screenshotAt;
-    const long frames = std::max(1L, static_cast<long>(at / dt + 0.5));
-    for (long f = 0; f < frames; ++f) {
+    const auto frames = std::max<std::int64_t>(1, static_cast<std::int64_t>(at / dt + 0.5));
+    for (std::int64_t f = 0; f < frames; ++f) {
         window_->pollEvents();
         Frame(dt);
-        if (f >= frames - static_cast<long>(1.0 / dt)) Draw();
+        if (f >= frames - static_cast<std::int64_t>(1.0 / dt)) Draw();
     }
     engine::Image picture;
     if (!renderer_->readScreen(picture) || !picture.savePng(options_.screenshot)) {

@@ -2,6 +2,7 @@
 // Runs the game: opens the save, builds the scene and drives frames, headless (fixed frame time,
 // as fast as the machine goes) or in the window; flushes the save on quit and focus loss.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,15 @@ public:
     // The run's summary as one JSON object.
     std::string ReportJson() const;
 
+    // The window's loop a frame at a time, for a host that owns the loop (the browser page):
+    // StartWindow() sets up and opens the window; WindowFrame() plays and draws one frame and is
+    // false once the window is closed or the seconds asked for have passed.
+    bool StartWindow();
+    bool WindowFrame();
+    // Commits the save now (the page is hidden, and may not come back).
+    void FlushSave();
+    engine::Scene* scene() const { return scene_.get(); }
+
 private:
     bool SetUp();
     // False, with the list of panels on stderr, when --panel names no panel of the scene.
@@ -35,6 +45,8 @@ private:
     // Draws the scene and the interface with the window's renderer.
     void Draw();
     bool OpenWindow();
+    // The window's loop begins: the developer keys when asked for, the first frame's clock.
+    void StartLoop();
     void ShutDown();
 
     CommandLine options_;
@@ -44,7 +56,8 @@ private:
     std::unique_ptr<engine::RenderBackend> renderer_;
     std::unique_ptr<DeveloperKeys> developerKeys_;  // the window with --dev
     double simSeconds_ = 0.0;
-    long frames_ = 0;
+    std::int64_t frames_ = 0;
     std::chrono::steady_clock::time_point wallStart_;
+    std::chrono::steady_clock::time_point lastFrame_;
     double wallSeconds_ = 0.0;
 };

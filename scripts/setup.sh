@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Sudsville needs to build, test and run.
 # Runs apt-get directly as root, through sudo otherwise; installs nothing that is already there.
+# setup.sh PACKAGE... installs those packages instead (the browser build's tools, say).
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ packages=(
   libgl1-mesa-dri libegl1 libgles2 xvfb xauth
   clang-format
 )
+if [ $# -gt 0 ]; then
+  packages=("$@")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

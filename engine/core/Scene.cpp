@@ -104,9 +104,11 @@ std::unique_ptr<GameObject> Scene::cloneTree(const GameObject& original, GameObj
     copy->transform_.copyLocal(original.transform_);
     for (const auto& c : original.components_) {
         auto cc = c->clone();
-        if (!cc)
-            throw std::logic_error("component " + typeName(typeid(*c)) + " on template '" + original.name() +
-                                   "' cannot be cloned");
+        if (!cc) {
+            const Component& component = *c;
+            throw std::logic_error("component " + typeName(typeid(component)) + " on template '" +
+                                   original.name() + "' cannot be cloned");
+        }
         copy->attach(std::move(cc));
     }
     for (const auto& ch : original.children_) copy->children_.push_back(cloneTree(*ch, copy.get()));

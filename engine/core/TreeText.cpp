@@ -25,7 +25,8 @@ void describe(const GameObject& o, int depth, std::string& out) {
     if (t.localScale() != glm::vec3(1.0f)) out += " scaled " + vec(t.localScale());
     std::string parts;
     for (const auto& c : o.components()) {
-        const std::string name = typeName(typeid(*c));
+        const Component& component = *c;
+        const std::string name = typeName(typeid(component));
         if (name == "Transform") continue;
         parts += (parts.empty() ? "" : ", ") + name;
     }

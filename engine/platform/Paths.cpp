@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <system_error>
@@ -30,9 +34,15 @@ void Paths::setDataDir(const fs::path& dir) {
 
 namespace {
 fs::path executableFolder() {
+#ifdef __EMSCRIPTEN__
+    // Built for the web: under node the program is a script, whose folder is the executable's; a
+    // page has none (it names its resources itself).
+    return fs::path(emscripten_run_script_string("typeof __dirname == 'string' ? __dirname : ''"));
+#else
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::path() : exe.parent_path();
+#endif
 }
 
 // Inside `folder` or one of its subfolders.

@@ -8,6 +8,9 @@
 
 namespace engine {
 namespace {
+// High-DPI screens (phones above all) draw at their full pixel density.
+constexpr Uint32 kWindowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+
 std::int32_t keyCode(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<std::int32_t>(k);
     if (k == SDLK_ESCAPE) return static_cast<std::int32_t>(Key::Escape);
@@ -24,9 +27,16 @@ std::unique_ptr<Window> Window::create(const Options& options, std::string* erro
         if (error) *error = SDL_GetError();
         return nullptr;
     }
+#ifdef SUDS_GLES
+    // OpenGL ES 3.0: WebGL2 in the browser.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
@@ -34,14 +44,13 @@ std::unique_ptr<Window> Window::create(const Options& options, std::string* erro
 
     auto w = std::unique_ptr<Window>(new Window());
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                                  options.width, options.height, kWindowFlags);
     if (!w->window_) {
         // Some drivers refuse multisampling: try once without it.
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        w->window_ =
-            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+        w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.width, options.height, kWindowFlags);
     }
     if (!w->window_) {
         if (error) *error = SDL_GetError();
@@ -50,11 +59,11 @@ std::unique_ptr<Window> Window::create(const Options& options, std::string* erro
     auto* sdlWindow = static_cast<SDL_Window*>(w->window_);
     w->context_ = SDL_GL_CreateContext(sdlWindow);
     if (!w->context_) {
-        if (error) *error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        if (error) *error = std::string("no OpenGL context: ") + SDL_GetError();
         return nullptr;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-    SDL_GL_GetDrawableSize(sdlWindow, &w->width_, &w->height_);
+    w->readSize();
     if (w->width_ <= 0 || w->height_ <= 0) {
         w->width_ = options.width;
         w->height_ = options.height;
@@ -73,8 +82,10 @@ Window::~Window() {
 bool Window::pollEvents() {
     bool open = true;
     SDL_Event e;
+    // Events come in window points, which a high-DPI screen packs several pixels into.
     auto toScreen = [this](int x, int y) {
-        return glm::vec2(static_cast<float>(x), static_cast<float>(height_ - y));
+        return glm::vec2(static_cast<float>(x) * pixelsPerPoint_,
+                         static_cast<float>(height_) - static_cast<float>(y) * pixelsPerPoint_);
     };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -108,7 +119,7 @@ bool Window::pollEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && onFocusLost) onFocusLost();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && onFocusGained) onFocusGained();
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &width_, &height_);
+                    readSize();
                     Screen::setSize(width_, height_);
                 }
                 break;
@@ -117,6 +128,15 @@ bool Window::pollEvents() {
         }
     }
     return open;
+}
+
+void Window::readSize() {
+    auto* sdlWindow = static_cast<SDL_Window*>(window_);
+    int points = 0, unused = 0;
+    SDL_GetWindowSize(sdlWindow, &points, &unused);
+    SDL_GL_GetDrawableSize(sdlWindow, &width_, &height_);
+    pixelsPerPoint_ =
+        points > 0 && width_ > 0 ? static_cast<float>(width_) / static_cast<float>(points) : 1.0f;
 }
 
 void Window::swap() {

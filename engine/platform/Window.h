@@ -1,7 +1,7 @@
 #pragma once
-// The desktop window with its OpenGL 3.3 core context. Events become engine::Input (the mouse is the
-// finger; y is flipped so that screen positions start at the bottom-left). Under
-// SDL_VIDEODRIVER=offscreen the same code gets a real GL context with no display.
+// The window with its OpenGL 3.3 core context (OpenGL ES 3.0, WebGL2's, in the browser build). Events become
+// engine::Input (the mouse is the finger; y is flipped so that screen positions start at the bottom-left).
+// Under SDL_VIDEODRIVER=offscreen the same code gets a real GL context with no display.
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,10 +34,13 @@ public:
 
 private:
     Window() = default;
+    // The drawable's size in pixels, and how many pixels a window point holds.
+    void readSize();
     void* window_ = nullptr;
     void* context_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    float pixelsPerPoint_ = 1.0f;
 };
 
 }  // namespace engine

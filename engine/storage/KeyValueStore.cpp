@@ -1,6 +1,6 @@
 #include "engine/storage/KeyValueStore.h"
 
-#include <bit>
+#include <cstring>
 #include <set>
 #include <utility>
 
@@ -18,7 +18,7 @@ bool sameValue(const StoredValue& a, const StoredValue& b) {
         case StoredType::Int:
             return a.i == b.i;
         case StoredType::Float:
-            return std::bit_cast<std::uint32_t>(a.f) == std::bit_cast<std::uint32_t>(b.f);
+            return std::memcmp(&a.f, &b.f, sizeof a.f) == 0;
         case StoredType::Text:
             return a.s == b.s;
     }

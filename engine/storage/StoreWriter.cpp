@@ -8,11 +8,13 @@ namespace engine {
 namespace {
 // Checkpoints run after this many commits, or once the game has changed nothing for a while.
 constexpr int kCommitsPerCheckpoint = 64;
-constexpr auto kIdleBeforeCheckpoint = std::chrono::milliseconds(500);
+[[maybe_unused]] constexpr auto kIdleBeforeCheckpoint = std::chrono::milliseconds(500);
 // A lost file is made anew at most this often, so a missing folder does not flood the log.
 constexpr auto kReopenInterval = std::chrono::seconds(1);
 }  // namespace
 
+// The writer thread; a build without threads commits on the game's thread (StoreWriterInline.cpp).
+#ifndef SUDS_STORE_INLINE
 StoreWriter::StoreWriter(std::unique_ptr<StoreDatabase> database, std::filesystem::path file)
     : database_(std::move(database)), file_(std::move(file)), thread_([this] { run(); }) {}
 
@@ -77,6 +79,8 @@ void StoreWriter::waitForWork(std::unique_lock<std::mutex>& lock) {
         }
     }
 }
+
+#endif
 
 bool StoreWriter::commitPending() {
     if (pending_.empty()) return true;

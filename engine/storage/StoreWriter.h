@@ -3,6 +3,9 @@
 // writer merges whatever has piled up, commits it in one transaction and runs the write-ahead
 // log's checkpoints. A batch that fails (disk full, file lost) is kept and tried again with the
 // next one. Only the hand-over slot is shared between the threads.
+//
+// In a page without threads (the browser build, SUDS_STORE_INLINE) the same writer commits each
+// batch on the game's thread as it is handed over: see StoreWriterInline.cpp.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>

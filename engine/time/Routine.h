@@ -6,11 +6,22 @@
 //   co_await engine::EndOfFrame{};           // after this frame's updates and physics
 // A routine is started on a component (Component::startRoutine) and ends with it: it stops when
 // the component is destroyed or its object becomes inactive, as the game's rules expect.
-#include <coroutine>
 #include <exception>
 #include <utility>
+#if __has_include(<coroutine>)
+#include <coroutine>
+#else
+#include <experimental/coroutine>
+#endif
 
 namespace engine {
+
+// The browser build's C++ library still keeps the coroutine types in std::experimental.
+#if __has_include(<coroutine>)
+namespace coro = std;
+#else
+namespace coro = std::experimental;
+#endif
 
 enum class WaitKind { None, Seconds, UnscaledSeconds, NextFrame, EndOfFrame };
 
@@ -24,16 +35,16 @@ public:
     struct promise_type {
         WaitRequest wait;
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         // A routine that throws ends there; the scheduler logs the failure.
         void unhandled_exception() { failure = std::current_exception(); }
         std::exception_ptr failure;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

@@ -12,7 +12,8 @@ public:
     BigInteger() = default;
     BigInteger(int v) : v_(static_cast<long>(v)) {}
     BigInteger(long v) : v_(v) {}
-    BigInteger(long long v) : v_(static_cast<long>(v)) {}
+    // Not through long, which is 32 bits in WebAssembly.
+    BigInteger(long long v);
     BigInteger(std::uint32_t v) : v_(static_cast<unsigned long>(v)) {}
     explicit BigInteger(const mpz_class& v) : v_(v) {}
 
@@ -23,6 +24,8 @@ public:
 
     std::string ToString() const { return v_.get_str(10); }
     double ToDouble() const { return v_.get_d(); }
+    // The value as a 64-bit integer; nothing when it does not fit.
+    std::optional<std::int64_t> ToInt64() const;
     bool IsZero() const { return sgn(v_) == 0; }
     int Sign() const { return sgn(v_); }
     const mpz_class& raw() const { return v_; }

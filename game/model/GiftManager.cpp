@@ -19,7 +19,8 @@ std::int64_t nowTicks() {
 // The stored start of the countdown; a text that is not a number restarts it now.
 std::int64_t startTicks() {
     const std::string text = Settings::getString("LastCountDownTicks");
-    if (auto v = BigInteger::Parse(text); v && v->raw().fits_slong_p()) return v->raw().get_si();
+    if (auto v = BigInteger::Parse(text))
+        if (const auto ticks = v->ToInt64()) return *ticks;
     engine::Log::warning("stored gift countdown start \"{}\" is not a tick count; the countdown starts now",
                          text);
     Settings::setString("LastCountDownTicks", std::to_string(nowTicks()));

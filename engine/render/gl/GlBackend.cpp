@@ -1,8 +1,9 @@
 #include "engine/render/gl/GlBackend.h"
 
 #include <algorithm>
+#include <string_view>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -23,9 +24,14 @@ namespace {
 constexpr std::uint64_t kIdleFrames = 300;
 constexpr std::uint64_t kSweepInterval = 60;
 
-bool hasGl33() {
+bool hasContext() {
+#ifdef SUDS_GLES
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return version && std::string_view(version).starts_with("OpenGL ES 3");
+#else
     // epoxy answers 0 when no context is current.
     return epoxy_gl_version() >= 33 && epoxy_is_desktop_gl();
+#endif
 }
 
 void reportGlErrors(const char* where) {
@@ -48,8 +54,8 @@ std::unique_ptr<GlBackend> GlBackend::create(std::string* error) {
 }
 
 std::unique_ptr<GlBackend> GlBackend::create(const Options& options, std::string* error) {
-    if (!hasGl33()) {
-        if (error) *error = "no current OpenGL 3.3 context";
+    if (!hasContext()) {
+        if (error) *error = "no current OpenGL 3.3 core or OpenGL ES 3.0 context";
         return nullptr;
     }
     std::unique_ptr<GlBackend> backend(new GlBackend(options));

@@ -33,7 +33,7 @@ GlMeshPass::~GlMeshPass() {
 }
 
 bool GlMeshPass::MeshProgram::build(unsigned features, std::string* error) {
-    std::string defines = "#version 330 core\n";
+    std::string defines;
     if (features & kLit) defines += "#define LIT\n";
     if (features & kTextured) defines += "#define TEXTURED\n";
     if (features & kCutout) defines += "#define CUTOUT\n";

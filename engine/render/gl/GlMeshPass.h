@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include "engine/render/gl/GlApi.h"
 
 #include "engine/render/gl/GlProgram.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlVertexStream.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/gl/GlShaders.h"
+
 namespace engine {
 namespace {
 std::string infoLog(GLuint object, bool isProgram) {
@@ -21,7 +23,8 @@ std::string infoLog(GLuint object, bool isProgram) {
 
 GLuint compile(GLenum stage, const char* source, std::string* error) {
     const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* const parts[] = {glsl::kVersionHeader, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -1,9 +1,9 @@
 #pragma once
-// A linked GLSL program. Compile and link errors are reported, not thrown: an invalid program
-// draws nothing.
+// A linked GLSL program; the sources come without a version line (GlShaders.h). Compile and link errors are
+// reported, not thrown: an invalid program draws nothing.
 #include <string>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 namespace engine {
 

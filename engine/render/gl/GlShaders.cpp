@@ -2,6 +2,17 @@
 
 namespace engine::glsl {
 
+#ifdef SUDS_GLES
+const char* const kVersionHeader = R"(#version 300 es
+precision highp float;
+precision highp int;
+precision highp sampler2D;
+precision highp sampler2DShadow;
+)";
+#else
+const char* const kVersionHeader = "#version 330 core\n";
+#endif
+
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -129,18 +140,18 @@ void main() {
 }
 )";
 
-const char* const kShadowVertex = R"(#version 330 core
+const char* const kShadowVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 4) in mat4 i_model;
 uniform mat4 u_lightViewProjection;
 void main() { gl_Position = u_lightViewProjection * (i_model * vec4(a_position, 1.0)); }
 )";
 
-const char* const kShadowFragment = R"(#version 330 core
+const char* const kShadowFragment = R"(
 void main() {}
 )";
 
-const char* const kParticleVertex = R"(#version 330 core
+const char* const kParticleVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
@@ -154,7 +165,7 @@ void main() {
 }
 )";
 
-const char* const kParticleFragment = R"(#version 330 core
+const char* const kParticleFragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
@@ -162,7 +173,7 @@ out vec4 o_color;
 void main() { o_color = v_color * texture(u_texture, v_uv); }
 )";
 
-const char* const kUiVertex = R"(#version 330 core
+const char* const kUiVertex = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
@@ -176,7 +187,7 @@ void main() {
 }
 )";
 
-const char* const kUiFragment = R"(#version 330 core
+const char* const kUiFragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;

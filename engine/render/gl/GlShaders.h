@@ -1,6 +1,11 @@
 #pragma once
-// GLSL 3.30 sources of the backend's programs.
+// GLSL sources of the backend's programs, one set for both targets: each source comes without
+// its version line, and the program puts kVersionHeader in front (GLSL 3.30 core on the desktop;
+// GLSL ES 3.00 with high precision throughout in the browser). The sources keep to what both
+// accept: explicit float literals, no implicit conversions, attribute locations in the shader.
 namespace engine::glsl {
+
+extern const char* const kVersionHeader;
 
 // Meshes: flat vertex colours; with LIT a hemispheric ambient, a soft sun, a faint highlight and
 // rim; with SHADOWED the sun's PCF shadow; with TEXTURED a texture (glyph atlases, signs) with

@@ -1,7 +1,7 @@
 #pragma once
 // Depth texture the directional light renders into, sampled with hardware depth comparison
 // (sampler2DShadow, bilinear) for soft edges.
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 namespace engine {
 

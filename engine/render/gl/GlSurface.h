@@ -1,7 +1,7 @@
 #pragma once
 // An off-screen colour + depth surface, multisampled when asked, that resolves to single-sample
 // pixels for a read-back or a copy to the window.
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 namespace engine {
 

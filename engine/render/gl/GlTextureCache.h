@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include "engine/render/DrawList2D.h"
 #include "engine/render/gl/GlProgram.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 namespace engine {
 

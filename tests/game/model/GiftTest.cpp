@@ -1,4 +1,8 @@
+#include <string>
+#include <vector>
+
 #include "engine/clock/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
@@ -60,4 +64,28 @@ TEST_F(GiftTest, CountdownRunsOnTheClockWhileTheGameIsClosed) {
     addGift();
     EXPECT_FALSE(gift->isGiftReady);
     EXPECT_EQ(timer->text().rfind("13:", 0), 0u) << "30 minutes less 1000 seconds: " << timer->text();
+}
+
+// The stored start is a tick count far past 32 bits: it is read back as it was written, and a
+// text past 64 bits restarts the countdown once, with one warning, rather than at every tick.
+TEST_F(GiftTest, StoredStartReadsBackPastThirtyTwoBits) {
+    std::vector<std::string> warnings;
+    const int sink = engine::Log::addSink([&](engine::LogLevel level, std::string_view message) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
+    });
+    startWithGift();
+    gift->OnGiftBtnClick();
+    const std::string stored = Settings::getString("LastCountDownTicks");
+    EXPECT_GT(stored.size(), 11u) << "ticks are 100 ns since year 1: " << stored;
+    engine::Clock::advance(1800.0);
+    runSeconds(1.2);
+    EXPECT_EQ(timer->text(), "READY!");
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+
+    gift->OnGiftBtnClick();
+    Settings::setString("LastCountDownTicks", "99999999999999999999");
+    runSeconds(3.2);
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_NE(Settings::getString("LastCountDownTicks"), "99999999999999999999");
+    engine::Log::removeSink(sink);
 }
