@@ -17,8 +17,9 @@ namespace art {
 
 // Station ground, roads and the country's touch.
 void StationGround(engine::GameObject& station, int stationIndex);
-// One bay of a wash (objectsid 0) or pump (1) layout at a building level, on its own object.
-void Bay(engine::GameObject& bay, int objectsid, int level, int bayIndex);
+// One bay of a wash (objectsid 0) or pump (1) layout at a building level, on its own object, in
+// the colours of its country.
+void Bay(engine::GameObject& bay, int objectsid, int level, int bayIndex, int stationIndex = 0);
 // The casino building of a layout (its sign's text objects are made by the content).
 void Casino(engine::GameObject& layout, int level);
 // The parking area and its tap target of an object.

@@ -46,7 +46,7 @@ void buildObject(GameObject& station, int index, int objectsid, StationBehaviour
         for (int l = 1; l <= layout::CasinoLevels; ++l) content::BuildCasinoLevel(*levels, l);
     } else {
         const int count = objectsid == 0 ? layout::WashLevels : layout::PumpLevels;
-        for (int l = 1; l <= count; ++l) content::BuildBayLevel(*levels, objectsid, l);
+        for (int l = 1; l <= count; ++l) content::BuildBayLevel(*levels, index, objectsid, l);
         content::BuildTicketBooths(*object, index, objectsid, behaviour);
         content::BuildLanePlots(*object, index, objectsid, behaviour);
     }

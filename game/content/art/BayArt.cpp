@@ -30,6 +30,24 @@ const glm::vec4 kKerb = rgb(0xeef1f5);
 const glm::vec4 kDark = rgb(0x2c313c);
 const glm::vec4 kGold = rgb(0xffc533);
 
+// Each country paints its halls and canopies in its own colours: the wash's main colour and its
+// light accent, the pumps' canopy and cabinets.
+struct Palette {
+    int wash, washLight, canopy, pump;
+};
+Palette paletteOf(int stationIndex) {
+    switch (stationIndex) {
+        case 1:
+            return {0xd9363e, 0xffd43b, 0x2f9e77, 0xe8590c};
+        case 2:
+            return {0x0ca678, 0x96f2d7, 0xf76707, 0xfab005};
+        case 3:
+            return {0x3b5bdb, 0xffc9d6, 0xe8453c, 0xf06595};
+        default:
+            return {0x2f86ea, 0x74c0fc, 0xf03e3e, 0xff5a4e};
+    }
+}
+
 // ---------------------------------------------------------------- the lane
 
 // The lane from the turn off the entrance road, through the bay and on to the exit, with its
@@ -63,8 +81,8 @@ void washFloor(MeshBuilder& b) {
 }
 
 // The hall: a tall back wall, a low front wall between pillars, beams and the entrance's sign band.
-void washHall(MeshBuilder& b, int tier) {
-    const glm::vec4 blue = rgb(0x2f86ea), sky = rgb(0x74c0fc);
+void washHall(MeshBuilder& b, int tier, const Palette& palette) {
+    const glm::vec4 blue = rgb(palette.wash), sky = rgb(palette.washLight);
     const float x0 = -42.0f, x1 = -2.0f, len = x1 - x0, mid = (x0 + x1) * 0.5f;
     const float top = 11.0f;
     // Back wall, with a band of bubbles facing the camera.
@@ -102,8 +120,9 @@ void washHall(MeshBuilder& b, int tier) {
         // A big drop on the roof, facing the camera.
         const glm::mat4 sign = at({-30.0f, top + 6.4f, 2.0f}, {0.0f, 45.0f, 0.0f});
         b.box({0.4f, 3.6f, 0.4f}, kWhite, at({-30.0f, top + 2.6f, 2.0f}));
-        b.sphere(2.6f, 1, blue, sign * at({0.0f, -0.6f, 0.0f}, glm::vec3(0.0f), {1.0f, 1.0f, 0.6f}));
-        b.cone(2.3f, 3.2f, 12, blue, sign * at({0.0f, 2.4f, 0.0f}, glm::vec3(0.0f), {1.0f, 1.0f, 0.6f}));
+        const glm::vec4 water = rgb(0x2f86ea);
+        b.sphere(2.6f, 1, water, sign * at({0.0f, -0.6f, 0.0f}, glm::vec3(0.0f), {1.0f, 1.0f, 0.6f}));
+        b.cone(2.3f, 3.2f, 12, water, sign * at({0.0f, 2.4f, 0.0f}, glm::vec3(0.0f), {1.0f, 1.0f, 0.6f}));
         b.sphere(0.7f, 0, glm::vec4(1.0f),
                  sign * at({-0.9f, 0.0f, -1.45f}, glm::vec3(0.0f), {1.0f, 1.0f, 0.4f}));
     }
@@ -163,8 +182,8 @@ void lamp(MeshBuilder& b, const glm::vec4& color) {
 
 // ---------------------------------------------------------------- fuel bay
 
-void fuelPump(MeshBuilder& b, int tier) {
-    const glm::vec4 body = rgb(0xff5a4e), trim = tier >= 3 ? kGold : kWhite;
+void fuelPump(MeshBuilder& b, int tier, const Palette& palette) {
+    const glm::vec4 body = rgb(palette.pump), trim = tier >= 3 ? kGold : kWhite;
     const float x = layout::PumpX, z = 6.3f;
     // The island: a raised kerb striped at its ends.
     b.box({20.0f, 0.45f, 3.2f}, kConcrete, at({x, 0.225f, z}));
@@ -187,8 +206,8 @@ void fuelPump(MeshBuilder& b, int tier) {
     b.cylinder(0.5f, 1.1f, 8, rgb(0x37b24d), at({x + 7.0f, 1.0f, z}));
 }
 
-void canopy(MeshBuilder& b, int tier) {
-    const glm::vec4 red = rgb(0xf03e3e), posts = kWhite;
+void canopy(MeshBuilder& b, int tier, const Palette& palette) {
+    const glm::vec4 red = rgb(palette.canopy), posts = kWhite;
     // Over the island and the back half of the lane: the pump stays in sight under its front edge.
     const float x0 = -41.0f, x1 = -3.0f, z0 = 0.5f, z1 = 12.5f, y = 13.6f;
     const float mid = (x0 + x1) * 0.5f, midZ = (z0 + z1) * 0.5f;
@@ -206,7 +225,7 @@ void canopy(MeshBuilder& b, int tier) {
     const glm::vec3 tip[3] = {c + glm::vec3(-2.12f, 0.0f, 2.12f), c + glm::vec3(3.9f, 0.0f, 3.9f),
                               c + glm::vec3(2.12f, 0.0f, -2.12f)};
     b.polygon(tip, rgb(0xffd43b));
-    b.cylinder(1.4f, 0.4f, 10, rgb(0xf03e3e), at({mid, y + 0.62f, midZ + 0.5f}));
+    b.cylinder(1.4f, 0.4f, 10, red, at({mid, y + 0.62f, midZ + 0.5f}));
     b.box({x1 - x0 + 0.4f, 2.0f, 0.4f}, red, at({mid, y, z0}));
     b.box({x1 - x0 + 0.4f, 2.0f, 0.4f}, red, at({mid, y, z1}));
     for (float x : {x0, x1}) b.box({0.4f, 2.0f, z1 - z0 + 0.4f}, red, at({x, y, midZ}));
@@ -241,8 +260,10 @@ void canopyLights(MeshBuilder& b) {
 
 namespace art {
 
-void Bay(GameObject& bay, int objectsid, int level, int bayIndex) {
+void Bay(GameObject& bay, int objectsid, int level, int bayIndex, int stationIndex) {
     const int tier = tierOf(level);
+    const Palette palette = paletteOf(stationIndex);
+    const std::string c = std::to_string(stationIndex) + "/";
     const float turnFrom = bayIndex == 0 ? -layout::FirstLaneZ : -layout::LaneSpacing;
     part(bay, "Lane",
          mesh("bay/lane/" + std::to_string(bayIndex == 0), [turnFrom](MeshBuilder& b) { lane(b, turnFrom); }),
@@ -251,7 +272,7 @@ void Bay(GameObject& bay, int objectsid, int level, int bayIndex) {
 
     if (objectsid == 0) {
         part(bay, "Floor", mesh("bay/washfloor", washFloor), lit(), false);
-        part(bay, "Hall", mesh("bay/wash/" + t, [tier](MeshBuilder& b) { washHall(b, tier); }));
+        part(bay, "Hall", mesh("bay/wash/" + c + t, [&](MeshBuilder& b) { washHall(b, tier, palette); }));
         part(bay, "Glass", mesh("bay/washglass", washGlass), glass(), false);
         if (GameObject* follow = bay.find("Follow")) {
             show(*follow, mesh("bay/gantry", gantry));
@@ -260,9 +281,9 @@ void Bay(GameObject& bay, int objectsid, int level, int bayIndex) {
                 if (GameObject* o = follow->find(side)) show(*o, brushMesh);
         }
     } else {
-        part(bay, "Canopy", mesh("bay/canopy/" + t, [tier](MeshBuilder& b) { canopy(b, tier); }));
+        part(bay, "Canopy", mesh("bay/canopy/" + c + t, [&](MeshBuilder& b) { canopy(b, tier, palette); }));
         part(bay, "CanopyLights", mesh("bay/canopylights", canopyLights), unlit(), false);
-        part(bay, "Island", mesh("bay/pump/" + t, [tier](MeshBuilder& b) { fuelPump(b, tier); }));
+        part(bay, "Island", mesh("bay/pump/" + c + t, [&](MeshBuilder& b) { fuelPump(b, tier, palette); }));
     }
     if (GameObject* red = bay.find("WashEnter/LampRed"))
         show(*red, mesh("bay/lamp/red", [](MeshBuilder& b) { lamp(b, rgb(0xff3b30)); }), unlit(), false);
