@@ -51,5 +51,7 @@ void LanePlot(engine::GameObject& plot, int stationIndex, int objectsid, int lan
 // Ornament group `groupIndex` (0-12, bought at ornament levels 2-14) of a station: placed in the
 // station where its object's view shows it, each piece a child of its own.
 void OrnamentGroup(engine::GameObject& group, int stationIndex, int groupIndex);
+// What popularity level `level` (1 to 14) adds around an object: people and festivity.
+void PopularityLevel(engine::GameObject& group, int objectsid, int level);
 
 }  // namespace art

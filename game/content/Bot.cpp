@@ -1,24 +1,94 @@
 #include "game/content/Bot.h"
 
-#include <optional>
+#include <algorithm>
+#include <cmath>
+#include <string>
 
-#include "engine/ui/Graphic.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
 #include "game/content/BotHand.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
 #include "game/model/GameFlow.h"
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
+#include "game/scene/CameraController.h"
 #include "game/ui/BottomUpgradeUI.h"
+#include "game/ui/BuildingUpgradePanel.h"
+#include "game/ui/CountryBtnUI.h"
+#include "game/ui/GamBlingUpPanel.h"
 #include "game/ui/GameingPanel.h"
 #include "game/ui/ObjectsSwitchBtnUI.h"
+#include "game/ui/ParkUpgradePanel.h"
+#include "game/ui/SelectCountryPanel.h"
+#include "game/ui/SettingPanel.h"
 #include "game/ui/UIManager.h"
 
 namespace {
+constexpr int Casino = 2;
+
+// The bot buys the affordable upgrade of the lowest price times its weight. Experience comes per
+// car served, so car frequency leads; a longer queue helps only once it is full; popularity,
+// decorations and offline earnings bring no coins while the bot plays and wait until they are
+// cheap beside the rest.
+struct Weight {
+    static constexpr int Frequency = 1, Speed = 2, Price = 3, Building = 2, Ticket = 3, Line = 4, Offline = 8,
+                         Ornaments = 16, Pop = 24;
+};
+// While saving for the best upgrade, the bot buys another only at a twentieth of the best's price.
+constexpr int SideShare = 20;
+
+GameingPanel* mainScreen() {
+    return UIManager::FindPanel<GameingPanel>();
+}
 BottomUpgradeUI* bottomBar() {
-    auto* panel = UIManager::FindPanel<GameingPanel>();
+    auto* panel = mainScreen();
     return panel ? panel->bottomui : nullptr;
+}
+const engine::UiButton* buttonOf(const engine::Component* c) {
+    return c ? c->gameObject().getComponent<engine::UiButton>() : nullptr;
+}
+
+// The modal panels the bot plays and the button that closes each.
+struct KnownPanel {
+    UIPanel* panel;
+    const engine::UiButton* close;
+};
+std::vector<KnownPanel> knownPanels() {
+    std::vector<KnownPanel> known;
+    if (auto* p = UIManager::FindPanel<ParkUpgradePanel>()) known.push_back({p, p->closebtnBtn});
+    if (auto* p = UIManager::FindPanel<BuildingUpgradePanel>()) known.push_back({p, p->closebtnBtn});
+    if (auto* p = UIManager::FindPanel<GamBlingUpPanel>()) known.push_back({p, p->closebtnBtn});
+    if (auto* p = UIManager::FindPanel<SelectCountryPanel>()) known.push_back({p, p->closebtnBtn});
+    if (auto* p = UIManager::FindPanel<SettingPanel>()) known.push_back({p, p->closebtnBtn});
+    return known;
+}
+
+// The part of the screen where the station shows: below the top bar, above the bottom bar's
+// tabs, clear of the side buttons.
+engine::Rect2D openArea() {
+    const auto w = static_cast<float>(engine::Screen::width()),
+               h = static_cast<float>(engine::Screen::height());
+    engine::Rect2D area{{0.2f * w, 0.36f * h}, {0.8f * w, 0.85f * h}};
+    GameingPanel* main = mainScreen();
+    if (!main) return area;
+    if (auto* top = main->topImg ? main->topImg->gameObject().getComponent<engine::RectTransform>() : nullptr)
+        area.max.y = top->screenRect().min.y - 0.04f * h;
+    if (BottomUpgradeUI* bar = main->bottomui;
+        bar && bar->objectSwitchBtns[0] && bar->objectSwitchBtns[0]->btn)
+        if (auto* tab = bar->objectSwitchBtns[0]->btn->gameObject().getComponent<engine::RectTransform>())
+            area.min.y = tab->screenRect().max.y + 0.04f * h;
+    return area;
+}
+
+std::string objectPath(int station, int objectsid, const char* child) {
+    return "[Scenes]/Stations/Station" + std::to_string(station) + "/Objects" + std::to_string(objectsid) +
+           "/" + child;
 }
 }  // namespace
 
@@ -31,46 +101,111 @@ void Bot::start() {
 
 void Bot::Think() {
     if (GameController::stations.empty() || !BotHand::Idle()) return;
-    if (LevelUpWhenFull()) return;
-    EnterNewStation();
+    if (LevelUpWhenFull() || EnterNewCountry()) return;
     StationClass& station = GameController::currentStation();
-    if (OpenPumps(station)) return;
-    OpenCasino(station);
+    if (OpenPumps(station) || OpenCasino(station)) return;
     ClaimCars(station);
-    BuyCheapestUpgrade(station);
+    if (BuyCheapestUpgrade(station)) return;
+    // Nothing to buy: the player closes the panel and watches the station.
+    if (ModalInFront()) CloseModal();
 }
+
+// ---------------------------------------------------------------- panels and the scene
+
+UIPanel* Bot::ModalInFront() const {
+    for (const KnownPanel& k : knownPanels())
+        if (k.panel->ShowIng()) return k.panel;
+    return nullptr;
+}
+
+bool Bot::CloseModal() {
+    for (const KnownPanel& k : knownPanels())
+        if (k.panel->ShowIng()) return PressOnPanel(*k.panel, k.close);
+    return false;
+}
+
+bool Bot::PressOnPanel(const UIPanel& panel, const engine::UiButton* button) {
+    // The close button grows last in the pop-in: once it stands at full size, so does the card.
+    for (const KnownPanel& k : knownPanels())
+        if (k.panel == &panel && k.close && k.close->transform().localScale().x < 0.99f) return false;
+    return hand_->Tap(button);
+}
+
+bool Bot::TapInScene(const engine::GameObject* target) {
+    if (!target || ModalInFront() || CameraController::ModalOpen()) return false;
+    return hand_->TapObject(*target) || DragTowards(*target);
+}
+
+bool Bot::DragTowards(const engine::GameObject& target) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const glm::vec3 p = camera->worldToScreenPoint(target.transform().position());
+    if (p.z <= 0.0f) return false;
+    const engine::Rect2D area = openArea();
+    const glm::vec2 goal = area.center();
+    glm::vec2 delta = goal - glm::vec2(p);
+    // Already in the open part: a drag would not help (something else takes the tap there).
+    if (glm::length(delta) < 0.05f * static_cast<float>(engine::Screen::width())) return false;
+    // One drag crosses at most the open part, in steps a finger makes in a frame.
+    const glm::vec2 size = area.max - area.min;
+    delta = glm::clamp(delta, -size * 0.9f, size * 0.9f);
+    const float step = 0.06f * static_cast<float>(engine::Screen::width());
+    const int steps = std::clamp(static_cast<int>(std::ceil(glm::length(delta) / step)), 2, 16);
+    const glm::vec2 from = goal - delta * 0.5f;
+    hand_->Drag(from, from + delta, steps);
+    return true;
+}
+
+// ---------------------------------------------------------------- level, countries, objects
 
 bool Bot::LevelUpWhenFull() {
     if (static_cast<float>(GameController::exp) < GameController::levelUpExp()) return false;
-    auto* panel = UIManager::FindPanel<GameingPanel>();
-    if (!panel || !hand_->Tap(panel->levelupbtnBtn)) return false;
+    auto* panel = mainScreen();
+    if (!panel) return false;
+    if (ModalInFront()) return CloseModal();
+    if (!hand_->Tap(panel->levelupbtnBtn)) return false;
     ++levelUps;
     return true;
+}
+
+bool Bot::EnterNewCountry() {
+    int next = -1;
+    for (int i = static_cast<int>(GameController::stations.size()) - 1; i > GameController::stationIndex;
+         --i) {
+        const StationClass& s = *GameController::stations[static_cast<std::size_t>(i)];
+        if (!s.unlock && s.canunlock()) next = i;
+    }
+    auto* countries = UIManager::FindPanel<SelectCountryPanel>();
+    GameingPanel* main = mainScreen();
+    if (next < 0 || !countries || !main) return false;
+    if (!countries->ShowIng()) {
+        if (ModalInFront()) return CloseModal();
+        return hand_->Tap(buttonOf(main->countryBtnImg));
+    }
+    for (CountryBtnUI* b : countries->countryBtns)
+        if (b->index == next && PressOnPanel(*countries, b->button)) {
+            ++countriesEntered;
+            return true;
+        }
+    return false;
 }
 
 bool Bot::OpenPumps(StationClass& station) {
     ObjectsClass& pumps = station.object(1);
     BottomUpgradeUI* bar = bottomBar();
     if (pumps.unlock || !pumps.canunlock() || !bar || !bar->objectSwitchBtns[1]) return false;
+    if (ModalInFront()) return CloseModal();
     return hand_->Tap(bar->objectSwitchBtns[1]->btn);
 }
 
-void Bot::OpenCasino(StationClass& station) {
-    ObjectsClass& casino = station.object(2);
-    if (!casino.unlock && casino.canunlock()) GameFlow::OpenCasino();
-}
-
-void Bot::EnterNewStation() {
-    auto* gc = GameController::_instance;
-    if (!gc) return;
-    for (int i = static_cast<int>(GameController::stations.size()) - 1; i > GameController::stationIndex;
-         --i) {
-        StationClass& s = *GameController::stations[static_cast<std::size_t>(i)];
-        if (!s.unlock && s.canunlock()) {
-            gc->ChangeStation(i);
-            return;
-        }
-    }
+// The casino opens through its panel, which the padlock board over its building site opens.
+bool Bot::OpenCasino(StationClass& station) {
+    const ObjectsClass& casino = station.object(Casino);
+    auto* panel = UIManager::FindPanel<GamBlingUpPanel>();
+    if (casino.unlock || !casino.canunlock() || !panel) return false;
+    if (panel->ShowIng()) return PressOnPanel(*panel, panel->unlockbtnBtn);
+    if (ModalInFront()) return CloseModal();
+    return TapInScene(scene().find(objectPath(station.index, Casino, "LockCover/Board")));
 }
 
 void Bot::ClaimCars(StationClass& station) {
@@ -85,6 +220,129 @@ void Bot::ClaimCars(StationClass& station) {
     }
 }
 
+// ---------------------------------------------------------------- upgrades
+
+std::vector<Bot::Option> Bot::Options(StationClass& station) const {
+    std::vector<Option> options;
+    const auto* park = UIManager::FindPanel<ParkUpgradePanel>();
+    const auto* building = UIManager::FindPanel<BuildingUpgradePanel>();
+    const BottomUpgradeUI* bar = bottomBar();
+    const UIPanel* front = ModalInFront();
+    auto consider = [&](bool offered, const BigInteger& price, Option option, int weight) {
+        if (!offered || (option.surface == Surface::BottomBar && !option.button)) return;
+        const bool inFront = option.surface == Surface::BottomBar ? front == nullptr
+                             : option.surface == Surface::ParkPanel
+                                 ? park && front == park && park->objectsid == option.objectsid
+                                 : front == building;
+        option.price = price;
+        option.rank = price * BigInteger(inFront ? weight : 2 * weight);
+        options.push_back(std::move(option));
+    };
+    const int level = GameController::gameLevel;
+    for (int o = 0; o < 2; ++o) {
+        ObjectsClass& obj = station.object(o);
+        if (!obj.unlock) continue;
+        const auto row = static_cast<std::size_t>(o);
+        if (bar) {
+            consider(obj.speedLevel < ObjectsClass::MaxSpeed, obj.SpeedLevelUpCost(),
+                     {{}, {}, Surface::BottomBar, o, bar->speedbtnBtns[row]}, Weight::Speed);
+            consider(obj.priceLevel < ObjectsClass::MaxPrice, obj.PriceLevelUpCost(),
+                     {{}, {}, Surface::BottomBar, o, bar->pricebtnBtns[row]}, Weight::Price);
+            consider(obj.sceneLevel < ObjectsClass::MaxScene, obj.SceneLevelUpCost(),
+                     {{}, {}, Surface::BottomBar, o, bar->upgradebtnBtns[row]}, Weight::Building);
+        }
+        if (!park) continue;
+        consider(obj.carFrequencyLevel < ObjectsClass::MaxFrequency, obj.FrequencyLevelUpCost(),
+                 {{}, {}, Surface::ParkPanel, o, nullptr, &ParkUpgradePanel::frequencyupgradebtnBtn},
+                 Weight::Frequency);
+        consider(obj.lineCapacityLevel < ObjectsClass::MaxLineCapacity, obj.LineCapacityLevelUpCost(),
+                 {{}, {}, Surface::ParkPanel, o, nullptr, &ParkUpgradePanel::linecapacityupgradebtnBtn},
+                 Weight::Line);
+        ObjectsClass priced = obj;  // pricing a ticket level must not change the object
+        consider(obj.ticketLevel < ObjectsClass::MaxTicket, priced.TicketLevelUpCost(),
+                 {{}, {}, Surface::ParkPanel, o, nullptr, &ParkUpgradePanel::ticketbtnBtn}, Weight::Ticket);
+        consider(obj.popLevel < ObjectsClass::MaxPop && level >= obj.PopCanUnLockLevel(),
+                 obj.PopLevelUpCost(), {{}, {}, Surface::ParkPanel, o, nullptr, &ParkUpgradePanel::popbtnBtn},
+                 Weight::Pop);
+    }
+    ObjectsClass& casino = station.object(Casino);
+    if (casino.unlock && park) {
+        consider(casino.sceneLevel < ObjectsClass::MaxCasinoScene, casino.SceneLevelUpCost(),
+                 {{}, {}, Surface::ParkPanel, Casino, nullptr, &ParkUpgradePanel::parkcapacityupgradebtnBtn},
+                 Weight::Building);
+        consider(casino.speedLevel < ObjectsClass::MaxSpeed, casino.SpeedLevelUpCost(),
+                 {{}, {}, Surface::ParkPanel, Casino, nullptr, &ParkUpgradePanel::linecapacityupgradebtnBtn},
+                 Weight::Speed);
+        consider(casino.carFrequencyLevel < ObjectsClass::MaxFrequency, casino.FrequencyLevelUpCost(),
+                 {{}, {}, Surface::ParkPanel, Casino, nullptr, &ParkUpgradePanel::frequencyupgradebtnBtn},
+                 Weight::Frequency);
+        consider(casino.popLevel < ObjectsClass::MaxPop && level >= casino.PopCanUnLockLevel(),
+                 casino.PopLevelUpCost(),
+                 {{}, {}, Surface::ParkPanel, Casino, nullptr, &ParkUpgradePanel::popbtnBtn}, Weight::Pop);
+    }
+    if (building) {
+        consider(GameController::offlineLevel < BuildingUpgradePanel::MaxOffline,
+                 GameController::OfflineLevelUpCost(),
+                 {{}, {}, Surface::BuildingPanel, 0, nullptr, nullptr, &BuildingUpgradePanel::offlinebtnBtn},
+                 Weight::Offline);
+        consider(station.ornamentsLevel < BuildingUpgradePanel::MaxOrnaments, station.OrnamentsLevelUpCost(),
+                 {{}, {}, Surface::BuildingPanel, 0, nullptr, nullptr, &BuildingUpgradePanel::ornamentbtnBtn},
+                 Weight::Ornaments);
+    }
+    std::stable_sort(options.begin(), options.end(),
+                     [](const Option& a, const Option& b) { return a.rank < b.rank; });
+    return options;
+}
+
+bool Bot::BuyCheapestUpgrade(StationClass& station) {
+    // The bot saves for the best upgrade and buys others on the way only when they cost a small
+    // part of it. A gesture towards an option (closing another panel, opening its panel, bringing
+    // its parking area into view) counts as acting on it.
+    const std::vector<Option> options = Options(station);
+    if (options.empty()) return false;
+    const BigInteger& coins = CoinManager::coin();
+    const BigInteger sideLimit = options.front().price / BigInteger(SideShare);
+    for (const Option& option : options) {
+        const bool worth = &option == &options.front() || option.price <= sideLimit;
+        if (worth && coins >= option.price && Buy(option)) return true;
+    }
+    return false;
+}
+
+bool Bot::Buy(const Option& option) {
+    UIPanel* front = ModalInFront();
+    switch (option.surface) {
+        case Surface::BottomBar: {
+            BottomUpgradeUI* bar = bottomBar();
+            if (front) return CloseModal();
+            return bar && TapBottomBar(*bar, option.objectsid, option.button);
+        }
+        case Surface::ParkPanel: {
+            auto* park = UIManager::FindPanel<ParkUpgradePanel>();
+            if (park && front == park && park->objectsid == option.objectsid) {
+                if (!PressOnPanel(*park, park->*option.parkRow)) return false;
+                ++purchases;
+                return true;
+            }
+            if (front) return CloseModal();
+            const StationClass& s = GameController::currentStation();
+            return TapInScene(scene().find(objectPath(s.index, option.objectsid, "Park/Cursor")));
+        }
+        case Surface::BuildingPanel: {
+            auto* building = UIManager::FindPanel<BuildingUpgradePanel>();
+            if (building && front == building) {
+                if (!PressOnPanel(*building, building->*option.buildingRow)) return false;
+                ++purchases;
+                return true;
+            }
+            if (front) return CloseModal();
+            GameingPanel* main = mainScreen();
+            return main && hand_->Tap(buttonOf(main->buildingBtnImg));
+        }
+    }
+    return false;
+}
+
 bool Bot::TapBottomBar(BottomUpgradeUI& bar, int objectsid, const engine::UiButton* button) {
     if (bar.selectObIndex != objectsid) {
         ObjectsSwitchBtnUI* tab = bar.objectSwitchBtns[static_cast<std::size_t>(objectsid)];
@@ -93,60 +351,4 @@ bool Bot::TapBottomBar(BottomUpgradeUI& bar, int objectsid, const engine::UiButt
     if (!hand_->Tap(button)) return false;
     ++purchases;
     return true;
-}
-
-bool Bot::BuyCheapestUpgrade(StationClass& station) {
-    // An option is bought by a tap on the bottom bar (button, object) or, for the upgrades whose
-    // panels the game does not offer yet, through the operation those panels call.
-    struct Option {
-        BigInteger rank;
-        const engine::UiButton* button = nullptr;
-        int objectsid = 0;
-        std::function<void()> buy;
-    };
-    std::optional<Option> best;
-    auto consider = [&](bool offered, const BigInteger& price, Option option, int weight = 1) {
-        if (!offered || CoinManager::coin() < price) return;
-        option.rank = price * BigInteger(weight);
-        if (!best || option.rank < best->rank) best = std::move(option);
-    };
-    BottomUpgradeUI* bar = bottomBar();
-    for (int o = 0; o < 2; ++o) {
-        ObjectsClass& obj = station.object(o);
-        if (!obj.unlock) continue;
-        const auto row = static_cast<std::size_t>(o);
-        if (bar) {
-            consider(obj.speedLevel < ObjectsClass::MaxSpeed, obj.SpeedLevelUpCost(),
-                     {{}, bar->speedbtnBtns[row], o, {}});
-            consider(obj.priceLevel < ObjectsClass::MaxPrice, obj.PriceLevelUpCost(),
-                     {{}, bar->pricebtnBtns[row], o, {}});
-            consider(obj.sceneLevel < ObjectsClass::MaxScene, obj.SceneLevelUpCost(),
-                     {{}, bar->upgradebtnBtns[row], o, {}});
-        }
-        consider(obj.carFrequencyLevel < ObjectsClass::MaxFrequency, obj.FrequencyLevelUpCost(),
-                 {{}, nullptr, o, [&obj] { obj.FrequencyLevelUp(); }});
-        // Line capacity only helps once the queue is full: it is weighed at three times its price.
-        consider(obj.lineCapacityLevel < ObjectsClass::MaxLineCapacity, obj.LineCapacityLevelUpCost(),
-                 {{}, nullptr, o, [&obj] { obj.LineCapLevelUp(); }}, 3);
-        if (obj.ticketLevel > 0 && obj.ticketLevel < ObjectsClass::MaxTicket) {
-            ObjectsClass copy = obj;  // pricing a ticket level must not change the object
-            consider(true, copy.TicketLevelUpCost(), {{}, nullptr, o, [&obj] { obj.TicketLevelUp(); }});
-        }
-    }
-    ObjectsClass& casino = station.object(2);
-    if (casino.unlock) {
-        consider(casino.sceneLevel < ObjectsClass::MaxCasinoScene, casino.SceneLevelUpCost(),
-                 {{}, nullptr, 2, [&casino] { casino.SceneLevelUp(); }});
-        consider(casino.speedLevel < ObjectsClass::MaxSpeed, casino.SpeedLevelUpCost(),
-                 {{}, nullptr, 2, [&casino] { casino.SpeedLevelUp(); }});
-        consider(casino.carFrequencyLevel < ObjectsClass::MaxFrequency, casino.FrequencyLevelUpCost(),
-                 {{}, nullptr, 2, [&casino] { casino.FrequencyLevelUp(); }});
-    }
-    if (!best) return false;
-    if (best->button) return bar && TapBottomBar(*bar, best->objectsid, best->button);
-    const BigInteger before = CoinManager::coin();
-    best->buy();
-    if (CoinManager::coin() >= before) return false;
-    ++purchases;
-    return false;
 }

@@ -1,21 +1,25 @@
 #pragma once
 // A sensible player for headless runs and balancing: levels up when the bar is full, buys the
-// cheapest useful upgrade it can afford, opens objects and stations as their levels come, and
-// claims cars. It thinks four times a second of game time and acts like a player, with one
-// gesture at a time through its hand (taps at the screen positions of buttons and scene objects);
-// the few actions whose panels the game does not offer yet go through the operations those
-// panels will call.
-#include <functional>
+// cheapest useful upgrade it can afford, opens objects and countries as their levels come, and
+// claims cars. It thinks four times a second of game time and plays only through the interface,
+// with one gesture at a time through its hand: presses on the main screen and the panels, taps on
+// the scene's parking areas and the casino's board, and drags that bring them into view.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/content/BotHand.h"
+#include "game/framework/BigInteger.h"
 
 class BottomUpgradeUI;
+class BuildingUpgradePanel;
+class ParkUpgradePanel;
 class StationClass;
+class UIPanel;
 namespace engine {
+class GameObject;
 class UiButton;
-}
+}  // namespace engine
 
 class Bot : public engine::Component {
 public:
@@ -27,17 +31,47 @@ public:
     int levelUps = 0;
     int purchases = 0;
     int claims = 0;
+    int countriesEntered = 0;
 
 private:
+    // Where an upgrade is bought.
+    enum class Surface { BottomBar, ParkPanel, BuildingPanel };
+    // The button of a row: on the bottom bar itself; on a panel, the panel's field (a panel finds
+    // its buttons when it first opens).
+    using ParkRow = engine::UiButton* ParkUpgradePanel::*;
+    using BuildingRow = engine::UiButton* BuildingUpgradePanel::*;
+    struct Option {
+        BigInteger price;
+        BigInteger rank;
+        Surface surface = Surface::BottomBar;
+        int objectsid = 0;
+        const engine::UiButton* button = nullptr;
+        ParkRow parkRow = nullptr;
+        BuildingRow buildingRow = nullptr;
+    };
+
     // Each returns true when it made a gesture (the hand then waits for it to play).
     bool LevelUpWhenFull();
+    bool EnterNewCountry();
     bool OpenPumps(StationClass& station);
-    bool BuyCheapestUpgrade(StationClass& station);
-    void OpenCasino(StationClass& station);
-    void EnterNewStation();
+    bool OpenCasino(StationClass& station);
     void ClaimCars(StationClass& station);
+    bool BuyCheapestUpgrade(StationClass& station);
+    // The upgrades on offer, best first; those of the surface in front of the player count at half
+    // their weight, so the bot does not close and open panels for small savings.
+    std::vector<Option> Options(StationClass& station) const;
+    bool Buy(const Option& option);
     // Taps the bottom bar's button of object `objectsid` (0 wash, 1 pumps), turning to its tab first.
     bool TapBottomBar(BottomUpgradeUI& bar, int objectsid, const engine::UiButton* button);
+
+    // The modal panel in front, when it is one the bot knows how to close.
+    UIPanel* ModalInFront() const;
+    bool CloseModal();
+    // Presses a button of a panel once the panel's pop-in has settled.
+    bool PressOnPanel(const UIPanel& panel, const engine::UiButton* button);
+    // Taps a scene object, or drags the camera so that it comes into the open part of the screen.
+    bool TapInScene(const engine::GameObject* target);
+    bool DragTowards(const engine::GameObject& target);
 
     std::unique_ptr<BotHand> hand_;
 };

@@ -9,7 +9,10 @@
 #include "game/content/SceneryContent.h"
 #include "game/content/StationLayout.h"
 #include "game/content/dev/HiddenTaps.h"
+#include "game/model/ObjectsClass.h"
+#include "game/scene/CasinoBoardBehaviour.h"
 #include "game/scene/ParkController.h"
+#include "game/scene/PopularityDisplay.h"
 #include "game/scene/StationBehaviour.h"
 
 using engine::GameObject;
@@ -23,6 +26,18 @@ GameObject* anchor(GameObject& parent, const char* name, const glm::vec3& focus)
     return a;
 }
 
+// The padlock board of the casino's building site takes taps of its own: it opens the casino
+// panel. It stands in front of the site's cover, so a tap on the board reaches it first.
+void buildCasinoBoard(GameObject& cover) {
+    GameObject* board = cover.createChild("Board");
+    board->transform().setLocalPosition({-6.0f, 22.0f, -4.0f});
+    board->transform().setLocalEulerAngles({0.0f, 45.0f, 0.0f});
+    auto* box = board->addComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->size = {26.0f, 19.0f, 2.0f};
+    board->addComponent<CasinoBoardBehaviour>();
+}
+
 void buildLockCover(GameObject& object, int objectsid, StationBehaviour& station) {
     GameObject* cover = object.createChild("LockCover");
     cover->transform().setLocalPosition(layout::lockSiteCentre(objectsid));
@@ -33,6 +48,21 @@ void buildLockCover(GameObject& object, int objectsid, StationBehaviour& station
     cover->addComponent<UnLockColliderBehaviour>()->objectsid = objectsid;
     art::LockedCover(*cover, objectsid);
     content::BuildUnlockCaption(*cover, objectsid, station);
+    if (objectsid == 2) buildCasinoBoard(*cover);
+}
+
+// The crowd and festivity of each popularity level, hidden until bought.
+void buildPopularity(GameObject& object, int stationIndex, int objectsid) {
+    GameObject* node = object.createChild("Popularity");
+    auto* display = node->addComponent<PopularityDisplay>();
+    display->stationindex = stationIndex;
+    display->objectsid = objectsid;
+    for (int level = 1; level <= ObjectsClass::MaxPop; ++level) {
+        GameObject* group = node->createChild("Level" + std::to_string(level));
+        art::PopularityLevel(*group, objectsid, level);
+        group->setActive(false);
+        display->levels.push_back(group);
+    }
 }
 
 void buildObject(GameObject& station, int index, int objectsid, StationBehaviour& behaviour) {
@@ -51,6 +81,7 @@ void buildObject(GameObject& station, int index, int objectsid, StationBehaviour
         content::BuildLanePlots(*object, index, objectsid, behaviour);
     }
     if (objectsid != 0) buildLockCover(*object, objectsid, behaviour);
+    buildPopularity(*object, index, objectsid);
 }
 
 void buildStation(GameObject& stations, int index) {

@@ -91,9 +91,11 @@ struct GameHooks {
     // Not filled yet: BuffVideoPanel remembers the car whose offer was tapped. The car may be
     // destroyed while the panel shows; keep it as an engine::Ref.
     Hook<void(CarBehaviour*)> rememberBuffCar;
-    // Not filled yet: ParkUpgradePanel.Show(objectsid) for the wash and the pumps, GamBlingUpPanel
-    // for the casino.
+    // A parking area's tap target (the casino's too): ParkUpgradePanel.Show(objectsid)
+    // (ConnectInterface).
     Hook<void(int objectsid)> showParkUpgradePanel;
+    // The padlock board over the casino's building site: GamBlingUpPanel (ConnectInterface).
+    Hook<void()> showCasinoPanel;
     // Not filled yet: UnLockTipPanel.
     Hook<void()> hideUnlockTip;
     Hook<void(const glm::vec2& uiPosition, int objectsid)> showUnlockTip;

@@ -5,7 +5,9 @@
 #include "game/scene/SceneStatics.h"
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/EffectPanels.h"
+#include "game/ui/GamBlingUpPanel.h"
 #include "game/ui/GameingPanel.h"
+#include "game/ui/ParkUpgradePanel.h"
 #include "game/ui/UIManager.h"
 
 void ConnectInterface(GameHooks& hooks, const void* owner) {
@@ -25,6 +27,12 @@ void ConnectInterface(GameHooks& hooks, const void* owner) {
     hooks.updateCountryIcon.fill(owner, [] {
         if (auto* main = UIManager::FindPanel<GameingPanel>()) main->UpdateCountryIcon();
     });
+    hooks.showParkUpgradePanel.fill(owner, [](int objectsid) {
+        if (auto* panel = UIManager::FindPanel<ParkUpgradePanel>()) panel->Show(objectsid);
+    });
+    hooks.showCasinoPanel.fill(owner, [] {
+        if (auto* panel = UIManager::FindPanel<GamBlingUpPanel>()) panel->Show();
+    });
 }
 
 void DisconnectInterface(GameHooks& hooks, const void* owner) {
@@ -32,6 +40,8 @@ void DisconnectInterface(GameHooks& hooks, const void* owner) {
     hooks.switchBottomToWash.clear(owner);
     hooks.switchBottomToGas.clear(owner);
     hooks.updateCountryIcon.clear(owner);
+    hooks.showParkUpgradePanel.clear(owner);
+    hooks.showCasinoPanel.clear(owner);
 }
 
 void ResetInterfaceStatics() {

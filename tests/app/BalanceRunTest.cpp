@@ -77,7 +77,7 @@ TEST_F(BalanceRun, TheSameSeedsGiveTheSameFilesAndAnOverrideChangesWhatItShould)
     const auto minutes = column(a, "minute", "3");
     ASSERT_EQ(minutes.size(), static_cast<std::size_t>(std::atof(Hours) * 60 + 1.5));
     EXPECT_EQ(minutes.back(), std::to_string(static_cast<int>(std::atof(Hours) * 60 + 0.5)));
-    EXPECT_NE(column(a, "served", "1"), column(a, "served", "2")) << "each seed plays its own game";
+    EXPECT_NE(column(a, "coins", "1"), column(a, "coins", "2")) << "each seed plays its own game";
 
     // Interstitials from the second level on, at every level: more adverts, the same progress
     // until the first of them.

@@ -53,23 +53,35 @@ constexpr int SameSeedRun = 900;
 #endif
 }  // namespace
 
-TEST_F(BotRun, TwoHoursReachLevelFifteenWithEveryObjectOfTheFirstStationServingAndNoCarStuck) {
+TEST_F(BotRun, TwoHoursOpenEveryObjectOfTheFirstCountryAndEnterTheSecondWithNoCarStuck) {
     const std::string report = play(LongRun, "long");
     rapidjson::Document d;
     d.Parse(report.c_str());
     ASSERT_TRUE(d.IsObject()) << report;
-    if (LongRun == 7200) {
-        EXPECT_GE(d["level"].GetInt(), 15) << report;
-    }
     const auto& first = d["served"][0];
     EXPECT_GT(first[0].GetInt(), 0) << "wash";
     if (LongRun == 7200) {
+        EXPECT_GE(d["level"].GetInt(), 35) << report;
         EXPECT_GT(first[1].GetInt(), 0) << "pumps";
-        EXPECT_GT(first[2].GetInt(), 0) << "casino";
+        EXPECT_GT(first[2].GetInt(), 0) << "casino, opened through its panel";
+        EXPECT_EQ(d["station"].GetInt(), 1) << "entered through the country panel";
+        EXPECT_GT(d["served"][1][0].GetInt(), 0) << "the second country's wash serves";
     }
     EXPECT_EQ(d["stuck"].GetInt(), 0) << report;
     EXPECT_GT(d["cars"].GetInt(), 0);
 }
+
+#ifndef SUDS_SANITIZED
+TEST_F(BotRun, TwelveHoursOpenAllFourCountries) {
+    const std::string report = play(12 * 3600, "twelve");
+    rapidjson::Document d;
+    d.Parse(report.c_str());
+    ASSERT_TRUE(d.IsObject()) << report;
+    EXPECT_EQ(d["station"].GetInt(), 3) << report;
+    for (int s = 0; s < 4; ++s) EXPECT_GT(d["served"][s][0].GetInt(), 0) << "country " << s << ": " << report;
+    EXPECT_EQ(d["stuck"].GetInt(), 0) << report;
+}
+#endif
 
 TEST_F(BotRun, TheSameSeedPlaysTheSameGame) {
     const std::string a = play(SameSeedRun, "a"), b = play(SameSeedRun, "b");

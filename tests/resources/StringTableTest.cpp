@@ -26,6 +26,7 @@ std::vector<int> gameIds() {
     for (int id = 1; id <= 26; ++id) ids.push_back(id);
     ids.push_back(29);
     for (int id = 32; id <= 54; ++id) ids.push_back(id);
+    for (int id = 150; id <= 153; ++id) ids.push_back(id);  // casino and settings panels
     return ids;
 }
 

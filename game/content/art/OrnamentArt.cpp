@@ -551,7 +551,7 @@ constexpr std::array<Slot, 13> kSlots = {{
     {{-90.0f, -48.0f}, true},    // 6: below the road
     {{40.0f, -40.0f}, true},     // 7: right of the casino
     {{-20.0f, -104.0f}, true},   // 8: across the casino's road
-    {{-140.0f, 178.0f}, false},  // 9: along the pumps' road
+    {{-130.0f, 158.0f}, false},  // 9: below the pumps' road, by their fans
     {{-96.0f, 212.0f}, false},   // 10: between the pumps' parking lot and their lanes
     {{50.0f, -15.0f}, true},     // 11: on the casino's plaza
     {{-145.0f, -24.0f}, true},   // 12: the square below the wash's road

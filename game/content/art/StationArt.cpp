@@ -210,8 +210,8 @@ void streetFurniture(Placer& place, Country country, const Look& look) {
         const float end = o == 2 ? 300.0f : -110.0f;
         for (float x = -400.0f; x < end; x += 36.0f) place.put(lampMesh, {x, 0.3f, z + 7.2f}, 180.0f);
     }
-    // Fences between the wash's and the pumps' bands and along the near edge, below the casino.
-    for (float z : {layout::BandZ[1] - 24.0f, layout::BandZ[2] - 70.0f})
+    // A fence along the near edge, below the casino.
+    for (float z : {layout::BandZ[2] - 70.0f})
         for (float x = -420.0f; x < 420.0f; x += 120.0f) place.put(fence, {x, 0.0f, z});
 }
 

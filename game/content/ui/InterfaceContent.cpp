@@ -11,8 +11,11 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/content/ui/PanelBuild.h"
+#include "game/content/ui/SettingsContent.h"
 #include "game/content/ui/UiArt.h"
 #include "game/content/ui/UiBuild.h"
+#include "game/content/ui/UpgradePanelsContent.h"
 #include "game/framework/UiRootSize.h"
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/EarningCoinPool.h"
@@ -85,26 +88,60 @@ void buildTop(GameObject& panel, GameingPanel& main) {
     (void)main;
 }
 
+// The attention effect of a side button: a pulsing gold ring and a bobbing exclamation badge.
+GameObject* attentionEffect(GameObject& button) {
+    GameObject* effect = fill(button, "Effect", {-14, -14}, {-14, -14});
+    image(*effect, "ring", uiart::Gold, false);
+    panelbuild::loopTween(*effect, engine::TweenAnimation::Kind::Scale, glm::vec3(0.92f), glm::vec3(1.1f),
+                          0.55f);
+    GameObject* badge = node(*effect, "Badge", {1.0f, 1.0f}, {44, 44}, {-12, -12});
+    image(*badge, "badge_alert", White, false);
+    panelbuild::loopTween(*badge, engine::TweenAnimation::Kind::LocalMove, glm::vec3(0.0f),
+                          glm::vec3(0.0f, 6.0f, 0.0f), 0.4f)
+        ->isRelative = true;
+    effect->setActive(false);
+    return effect;
+}
+
 // Side buttons open panels that come with later parts of the game; the screen shows each only
-// once its panel is there.
+// once its panel is there. The country and building buttons stand on the left (they move down
+// with the taller top bar of tall phones), the others on the right.
 void buildSideButtons(GameObject& panel, GameingPanel& main) {
     GameObject* side = fill(panel, "Side");
-    auto sideButton = [&](const char* name, const char* icon, float y, std::function<void()> onClick) {
-        GameObject* b = node(*side, name, {0.0f, 1.0f}, {92, 92}, {60, y});
-        button(*b, "round_button")->onClick.addListener(std::move(onClick));
-        image(*fill(*b, "Icon", {16, 16}, {16, 16}), icon, White, false);
+    auto sideButton = [&](const char* name, const char* sprite, const char* icon, glm::vec2 anchor,
+                          glm::vec2 at, std::function<void()> onClick) {
+        GameObject* b = node(*side, name, anchor, {92, 92}, at);
+        button(*b, sprite)->onClick.addListener(std::move(onClick));
+        if (icon) image(*fill(*b, "Icon", {16, 16}, {16, 16}), icon, White, false);
         b->setActive(false);
         return b;
     };
     GameingPanel* m = &main;
-    GameObject* country = sideButton("CountryBtn", "flag0", -200, [m] { m->OnCountryBtnClick(); });
+    const glm::vec2 left{0.0f, 1.0f}, right{1.0f, 1.0f};
+    GameObject* country = sideButton("CountryBtn", "country_button0", nullptr, left, {60, -200},
+                                     [m] { m->OnCountryBtnClick(); });
     main.countryBtnImg = country->getComponent<engine::UiImage>();
-    for (int i = 0; i < 4; ++i) main.countryIcons.push_back(uiart::Get("flag" + std::to_string(i)));
-    GameObject* building = sideButton("BuildingBtn", "icon_upgrade", -310, [m] { m->OnBulidingBtnClick(); });
+    for (int i = 0; i < 4; ++i) main.countryIcons.push_back(uiart::Get("country_button" + std::to_string(i)));
+    main.conutryEffect = attentionEffect(*country);
+    GameObject* building = sideButton("BuildingBtn", "round_button", "icon_shop", left, {60, -310},
+                                      [m] { m->OnBulidingBtnClick(); });
     main.buildingBtnImg = building->getComponent<engine::UiImage>();
-    main.dailyBtn = sideButton("DailyBtn", "icon_star", -420, [m] { m->OnDailyBtnClick(); });
-    main.carmanagerBtn = sideButton("CarBtn", "icon_wash", -530, [m] { m->OnCarManagerBtnClick(); });
-    main.settingBtn = sideButton("SettingBtn", "icon_vibrate", -640, [m] { m->OnSettingBtnClick(); });
+    main.buildingEffect = attentionEffect(*building);
+    main.settingBtn = sideButton("SettingBtn", "round_button", "icon_setting", right, {-60, -250},
+                                 [m] { m->OnSettingBtnClick(); });
+    main.dailyBtn = sideButton("DailyBtn", "round_button", "icon_star", right, {-60, -360},
+                               [m] { m->OnDailyBtnClick(); });
+    main.carmanagerBtn = sideButton("CarBtn", "round_button", "icon_wash", right, {-60, -470},
+                                    [m] { m->OnCarManagerBtnClick(); });
+    // A car waiting to be claimed: the button wiggles and a sparkle twinkles beside it.
+    main.carAnimation = panelbuild::loopTween(*main.carmanagerBtn, engine::TweenAnimation::Kind::Rotate,
+                                              {0.0f, 0.0f, -12.0f}, {0.0f, 0.0f, 12.0f}, 0.16f, false);
+    GameObject* spark = node(*side, "CarSpark", right, {56, 56}, {-104, -440});
+    image(*spark, "sparkle", uiart::Gold, false);
+    panelbuild::loopTween(*spark, engine::TweenAnimation::Kind::Scale, glm::vec3(0.6f), glm::vec3(1.2f),
+                          0.45f);
+    spark->setActive(false);
+    main.carAnimationSpark = spark;
 }
 
 // ---------------------------------------------------------------- main screen: bottom bar
@@ -302,6 +339,8 @@ void BuildInterface(GameObject& game) {
     buildRings<GasEffectUIPanel>(*ui, "GasEffectUIPanel", {0.35f, 0.8f, 1.0f, 1});
     buildRings<GamEffectUIPanel>(*ui, "GamEffectUIPanel", {1.0f, 0.8f, 0.2f, 1});
     buildEarningTexts(*ui);
+    BuildUpgradePanels(*ui);
+    BuildSettingsPanels(*ui);
     buildRewardBursts(*ui);
     buildCoinFlight(*ui);
 }

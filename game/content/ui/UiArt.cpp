@@ -12,6 +12,7 @@
 #include "engine/ui/Painter.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/content/ui/PanelArt.h"
 
 using engine::Image;
 using engine::Paint;
@@ -493,6 +494,24 @@ Image flag(int country) {
     return img;
 }
 
+// The main screen's country button: the round button with the country's flag in a disc.
+Image countryButton(int country) {
+    Image img = roundButton(92);
+    const Image cloth = flag(country);
+    Image disc(92, 92);
+    {
+        Painter p(disc);
+        p.drawImage(cloth, {-2, 14});
+        p.blend = engine::BlendMode::Erase;
+        p.fillRing({46.0f, 46.0f}, 60.0f, 31.0f, kWhite);
+    }
+    Painter p(img);
+    p.fillCircle({46.0f, 47.0f}, 34.0f, rgb(0xffffff));
+    p.drawImage(disc, {0, 0});
+    p.fillEllipse({46.0f, 30.0f}, {20.0f, 8.0f}, rgb(0xffffff, 0.25f));
+    return img;
+}
+
 void add(const std::string& name, const Image& image, float border = 0.0f) {
     art().atlas->add(name, image, engine::SpriteBorder::uniform(border));
 }
@@ -528,6 +547,12 @@ void Build() {
         {"star", starIcon},       {"levelup", levelUpIcon}};
     for (const auto& [kind, draw] : icons) add(std::string("icon_") + kind, icon(draw, 72));
     for (int c = 0; c < 4; ++c) add("flag" + std::to_string(c), flag(c));
+    for (int c = 0; c < 4; ++c) add("country_button" + std::to_string(c), countryButton(c));
+    BuildPanelArt();
+}
+
+void AddSprite(const std::string& name, const Image& image, const engine::SpriteBorder& border) {
+    art().atlas->add(name, image, border);
 }
 
 std::shared_ptr<const engine::Sprite> Get(std::string_view name) {

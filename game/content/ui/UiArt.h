@@ -2,13 +2,16 @@
 // The interface's sprites, drawn at start into one atlas: cards, buttons, the coin, the padlock,
 // the icons of every upgrade row and button, the four country flags.
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
 
 namespace engine {
+class Image;
 struct Sprite;
-}
+struct SpriteBorder;
+}  // namespace engine
 
 namespace uiart {
 
@@ -17,6 +20,8 @@ void Build();
 // The sprite of that name; an unknown name is an error at the caller.
 std::shared_ptr<const engine::Sprite> Get(std::string_view name);
 void Reset();
+// Adds a sprite while the atlas is drawn (the art files of the panels draw theirs through it).
+void AddSprite(const std::string& name, const engine::Image& image, const engine::SpriteBorder& border);
 
 // The palette the interface shares.
 constexpr glm::vec4 Ink{0.16f, 0.2f, 0.3f, 1.0f};
