@@ -102,7 +102,7 @@ void BuildUnlockCaption(GameObject& cover, int objectsid, StationBehaviour& stat
     caption->transform().setLocalPosition(art::LockSignTop() + glm::vec3(0.0f, 7.0f, 0.0f));
     caption->transform().setLocalEulerAngles({layout::CameraPitch, layout::CameraYaw, 0.0f});
     art::CaptionPlate(*caption);
-    const float scale = 1.0f / 6.0f;
+    const float scale = 1.0f / 7.0f;
     const glm::vec4 white(1.0f);
     GameObject* textObject = caption->createChild("Text");
     textObject->transform().setLocalPosition({0.0f, 0.0f, -0.6f});

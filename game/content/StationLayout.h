@@ -49,13 +49,15 @@ constexpr float BoothX = -92.0f;
 constexpr float BoothZ = -15.0f;  // from the band's road
 
 // The building site over a locked object (its centre and half size on the ground): the pumps'
-// covers their first lanes, the casino's the building's footprint.
+// covers their first lanes, below the middle of their view so that its caption shows; the
+// casino's its building's place, a little to the right so that its caption stands wholly beyond
+// the edge of the wash's view.
 inline glm::vec3 lockSiteCentre(int objectsid) {
-    return objectsid == 2 ? glm::vec3(CasinoStopX + 6.0f, 0.0f, BandZ[2] + 31.0f)
-                          : glm::vec3(-10.0f, 0.0f, BandZ[objectsid] + 60.0f);
+    return objectsid == 2 ? glm::vec3(CasinoStopX + 17.0f, 0.0f, BandZ[2] + 31.0f)
+                          : glm::vec3(-30.0f, 0.0f, BandZ[objectsid] + 54.0f);
 }
 inline glm::vec2 lockSiteHalfSize(int objectsid) {
-    return objectsid == 2 ? glm::vec2(40.0f, 22.0f) : glm::vec2(52.0f, 33.0f);
+    return objectsid == 2 ? glm::vec2(40.0f, 22.0f) : glm::vec2(52.0f, 30.0f);
 }
 
 // Bays of a wash or pump layout by building level (1 to 16).

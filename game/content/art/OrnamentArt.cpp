@@ -534,9 +534,9 @@ void bigTorii(MeshBuilder& b) {
 // ---------------------------------------------------------------- the groups
 
 // Where the groups of every country stand (station frame, ground), and whether their pieces line
-// up across the screen (else along the station's own axes): 0-6 and 12 in the wash's view (round
-// its parking lot, by its booth, left of its lanes, below its road), 7, 8 and 11 by the casino,
-// 9 and 10 by the pumps.
+// up across the screen (else along the station's own axes): 0, 1, 3-6 and 12 in the wash's view
+// (round its parking lot, by its booth, left of its lanes, below its road), 2, 7, 8 and 11 by the
+// casino, 9 and 10 by the pumps.
 struct Slot {
     glm::vec2 at;
     bool across;
@@ -544,7 +544,7 @@ struct Slot {
 constexpr std::array<Slot, 13> kSlots = {{
     {{-96.0f, 22.0f}, false},    // 0: between the parking lot and the lanes (a row up the lot's side)
     {{-70.0f, -22.0f}, true},    // 1: by the ticket booth
-    {{-118.0f, -32.0f}, false},  // 2: below the road, along it
+    {{10.0f, -92.0f}, true},     // 2: across the casino's road
     {{-104.0f, 46.0f}, true},    // 3: behind the parking lot
     {{-72.0f, -44.0f}, true},    // 4: below the road, by the casino's plaza
     {{-104.0f, 74.0f}, true},    // 5: left of the lanes
@@ -554,7 +554,7 @@ constexpr std::array<Slot, 13> kSlots = {{
     {{-130.0f, 158.0f}, false},  // 9: below the pumps' road, by their fans
     {{-96.0f, 212.0f}, false},   // 10: between the pumps' parking lot and their lanes
     {{50.0f, -15.0f}, true},     // 11: on the casino's plaza
-    {{-145.0f, -24.0f}, true},   // 12: the square below the wash's road
+    {{-122.0f, -40.0f}, true},   // 12: the square below the wash's road, behind its fans
 }};
 // Pieces are built half as large again as life: an ornament is a purchase to be seen.
 constexpr float kPieceSize = 1.5f;

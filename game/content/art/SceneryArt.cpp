@@ -355,8 +355,8 @@ void CaptionPlate(GameObject& caption) {
     part(caption, "Plate",
          mesh("caption/plate",
               [](MeshBuilder& b) {
-                  b.roundedBox({62.0f, 11.0f, 1.0f}, 2.2f, rgb(0xffffff), at({0, 0, 0.4f}));
-                  b.roundedBox({60.0f, 9.0f, 1.0f}, 1.8f, rgb(0x2b2d42), at({0, 0, 0}));
+                  b.roundedBox({54.0f, 10.0f, 1.0f}, 2.2f, rgb(0xffffff), at({0, 0, 0.4f}));
+                  b.roundedBox({52.0f, 8.0f, 1.0f}, 1.8f, rgb(0x2b2d42), at({0, 0, 0}));
               }),
          lit(), false);
 }
@@ -369,9 +369,10 @@ void LanePlot(GameObject& plot, int stationIndex, int /*objectsid*/, int /*lane*
     const Country c = countryOf(stationIndex);
     part(plot, "Ground", mesh(key("plot", stationIndex), [c](MeshBuilder& b) { plotGround(b, c); }), lit(),
          false);
-    // The sign stands square to the camera: its posts across the screen, its board facing it.
+    // The sign stands where the bay will, square to the camera: its posts across the screen, its
+    // board facing it.
     GameObject* sign =
-        part(plot, "Sign", mesh("plot/posts", plotSignPosts), lit(), true, {-68.0f, 0.0f, -2.0f});
+        part(plot, "Sign", mesh("plot/posts", plotSignPosts), lit(), true, {-22.0f, 0.0f, 0.0f});
     sign->transform().setLocalEulerAngles({0.0f, layout::CameraYaw, 0.0f});
     GameObject* board =
         part(*sign, "Board", mesh("plot/board", plotBoard), lit(), false, {0.0f, 13.0f, 0.0f});

@@ -227,3 +227,24 @@ TEST_F(SceneryTest, OneShortDragFromTheWashBringsTheCasinoOnScreen) {
     frame();
     EXPECT_TRUE(onScreen());
 }
+
+TEST_F(SceneryTest, EveryOrnamentOfEveryCountryShowsInTheOpenPartOfTheScreenWhenBought) {
+    startGame(true, true);
+    auto* camera = GoManager::GetController<CameraController>()->cameraTrans->getComponent<engine::Camera>();
+    CoinManager::AddCoin(BigInteger(1'000'000'000'000LL));
+    for (int country = 0; country < 4; ++country) {
+        GameController::gameLevel = 35 * country + 1;
+        GameController::_instance->ChangeStation(country);
+        runSeconds(0.5);
+        StationBehaviour& s = scenery(country);
+        for (std::size_t g = 0; g < s.ornaments.size(); ++g) {
+            station().OrnamentsLevelUp();
+            runSeconds(0.6);
+            ASSERT_TRUE(s.ornaments[g]->activeSelf());
+            // Between the main screen's bars, clear of the screen's sides.
+            const glm::vec3 p = camera->worldToScreenPoint(s.ornaments[g]->transform().position());
+            EXPECT_TRUE(p.x > 40 && p.x < 500 && p.y > 0.32f * 960 && p.y < 0.88f * 960)
+                << "station " << country << ", group " << g << " at " << p.x << ", " << p.y;
+        }
+    }
+}
