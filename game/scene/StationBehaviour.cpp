@@ -60,6 +60,9 @@ void StationBehaviour::start() {
         for (const LanePlot& p : plots)
             if (p.sign) p.sign->setText(StringClass::Get(LevelString) + std::to_string(p.opensAt));
     UpdateOrnament();
+    // The model's first refresh may have come before: the texts just swapped get theirs now.
+    if (Current() == this)
+        if (const StationClass* station = Model()) UpdateInfo(*station);
 }
 
 void StationBehaviour::onDestroy() {

@@ -112,7 +112,6 @@ TEST_F(SceneryTest, CaptionTellsTheUnlockLevelAndHidesOnceTheObjectOpens) {
 TEST_F(SceneryTest, ThaiCaptionsMoveToTheirSecondTextAndLongLanguagesGetTheSmallerSize) {
     engine::Device::setLanguageOverride(engine::DeviceLanguage::Thai);
     startGame(true, true);
-    GameController::UpdateInfo();
     engine::GameObject* first = scene->find("[Scenes]/Stations/Station0/Objects1/LockCover/Caption/Text");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getComponent<engine::TextMesh>()->text(), "");
@@ -246,5 +245,32 @@ TEST_F(SceneryTest, EveryOrnamentOfEveryCountryShowsInTheOpenPartOfTheScreenWhen
             EXPECT_TRUE(p.x > 40 && p.x < 500 && p.y > 0.32f * 960 && p.y < 0.88f * 960)
                 << "station " << country << ", group " << g << " at " << p.x << ", " << p.y;
         }
+    }
+}
+
+TEST_F(SceneryTest, TheUnlockTipAnchorsShowOnTheirBuildingSitesWhenTheLevelUpGlidesThere) {
+    startGame(true, true);
+    auto* camera = GoManager::GetController<CameraController>()->cameraTrans->getComponent<engine::Camera>();
+    StationBehaviour& s = scenery();
+    struct Case {
+        int level;
+        engine::GameObject* anchor;
+        const char* site;
+    };
+    for (const Case c : {Case{10, s.object2UnLockUIPos, "Objects2/LockCover"},
+                         Case{15, s.object1UnLockUIPos, "Objects1/LockCover"}}) {
+        GameController::gameLevel = c.level - 1;
+        GameController::_instance->LevelUp();
+        runSeconds(0.5);
+        const glm::vec3 p = camera->worldToScreenPoint(c.anchor->transform().position());
+        EXPECT_TRUE(p.x > 40 && p.x < 500 && p.y > 0.32f * 960 && p.y < 0.88f * 960)
+            << c.site << " at " << p.x << ", " << p.y;
+        const glm::vec3 site =
+            scene->find(std::string("[Scenes]/Stations/Station0/") + c.site)->transform().position();
+        EXPECT_LT(glm::length(glm::vec2(c.anchor->transform().position().x - site.x,
+                                        c.anchor->transform().position().z - site.z)),
+                  12.0f)
+            << "over its site's padlock board";
+        if (c.level == 10) GameFlow::OpenCasino();
     }
 }
