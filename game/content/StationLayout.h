@@ -43,6 +43,11 @@ constexpr float ExitX = 560.0f;
 constexpr float CasinoStopX = -20.0f;
 constexpr float CasinoExitX = 560.0f;
 
+// The casino's sign stands on posts behind the right of its building: from the wash's view it stays
+// wholly past the edge, not cut by it.
+constexpr float CasinoSignX = CasinoStopX + 28.0f;
+constexpr float CasinoSignZ = 42.0f;  // from the band's road
+
 // Ticket booths stand by the entrance road of the wash and the pumps, on its near side by the
 // parking place, where the player looks: a car waits there for its bay.
 constexpr float BoothX = -92.0f;

@@ -554,7 +554,7 @@ constexpr std::array<Slot, 13> kSlots = {{
     {{-130.0f, 158.0f}, false},  // 9: below the pumps' road, by their fans
     {{-96.0f, 212.0f}, false},   // 10: between the pumps' parking lot and their lanes
     {{50.0f, -15.0f}, true},     // 11: on the casino's plaza
-    {{-122.0f, -40.0f}, true},   // 12: the square below the wash's road, behind its fans
+    {{-136.0f, -38.0f}, true},   // 12: the square below the wash's road, behind its fans
 }};
 // Pieces are built half as large again as life: an ornament is a purchase to be seen.
 constexpr float kPieceSize = 1.5f;
