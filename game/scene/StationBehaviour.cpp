@@ -159,6 +159,10 @@ bool StationBehaviour::UpgradeAffordable(const ObjectsClass& o) {
 }
 
 void StationBehaviour::UpdateHighlight(int i, bool affordable) {
+    // The refresh comes with every coin: only a change is passed on to the tweens and materials.
+    int& shown = highlighted_[static_cast<std::size_t>(i)];
+    if (shown == static_cast<int>(affordable)) return;
+    shown = static_cast<int>(affordable);
     if (i < 2) {
         if (i < static_cast<int>(parkCurors.size()) && parkCurors[static_cast<std::size_t>(i)])
             setMaterial(*parkCurors[static_cast<std::size_t>(i)], affordable ? canmat : cantmat);

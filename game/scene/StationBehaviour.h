@@ -91,4 +91,5 @@ private:
     void UpdateLanePlots(const StationClass& station);
 
     std::array<double, 2> sparkUntil_{0.0, 0.0};
+    std::array<int, 3> highlighted_{-1, -1, -1};  // per object: 1 lit, 0 not, -1 not yet shown
 };
