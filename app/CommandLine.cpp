@@ -55,6 +55,8 @@ std::string CommandLine::Usage() {
            "  --bot                let a sensible player play\n"
            "  --lang CODE          interface language: en, zh-Hans, zh-Hant, ja, ko, pt, es, th, vi\n"
            "  --size WxH           window or screen size in pixels (default 540x960)\n"
+           "  --quality Q          picture quality in the window: high (shadows, smooth edges), low,\n"
+           "                       or auto (measure the frames again); the choice is kept\n"
            "  --screenshot FILE    write the frame at --at seconds to FILE (PNG) and exit\n"
            "  --at SECONDS         simulated moment of the screenshot\n"
            "  --panel NAME         open the panel of that class name at start\n"
@@ -162,6 +164,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
              : a == "--overrides" ? cl.overrides
              : a == "--start"     ? cl.start
                                   : cl.screenshot) = *v;
+        } else if (a == "--quality") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            if (*v != "high" && *v != "low" && *v != "auto") {
+                error = fmt::format("--quality needs high, low or auto, not '{}'", *v);
+                return std::nullopt;
+            }
+            cl.quality = *v;
         } else if (a == "--size") {
             auto v = value(a);
             if (!v) return std::nullopt;
@@ -197,6 +207,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     }
     if (cl.screenshotAt && cl.screenshot.empty()) {
         error = "--at is the moment of a --screenshot";
+        return std::nullopt;
+    }
+    if (!cl.start.empty() && !cl.headless && cl.screenshot.empty()) {
+        error = "--start sets the clock of a --headless run or a --screenshot";
         return std::nullopt;
     }
     if (!cl.screenshot.empty() && cl.headless) {

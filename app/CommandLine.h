@@ -20,6 +20,7 @@ struct CommandLine {
     std::string lang;
     int width = 540;
     int height = 960;
+    std::string quality;  // "high", "low" or "auto" (measure again); empty: as stored
     std::string screenshot;
     std::optional<double> screenshotAt;
     std::string panel;  // class name of a panel opened at start (screenshots, checks by eye)

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <random>
+#include <string>
 #include <thread>
 
 #include <rapidjson/stringbuffer.h>
@@ -25,6 +27,7 @@
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Image.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/render/gl/GlProgram.h"
 #include "engine/reset/EngineReset.h"
 #include "engine/sdk/Analytics.h"
 #include "engine/storage/KeyValueStore.h"
@@ -35,6 +38,7 @@
 #include "game/content/Bot.h"
 #include "game/content/GameScene.h"
 #include "game/content/dev/TestScenes.h"
+#include "game/content/ui/UiArt.h"
 #include "game/framework/DeveloperMode.h"
 #include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
@@ -47,6 +51,21 @@
 
 namespace {
 constexpr double DefaultDt = 1.0 / 60.0;
+
+// Resident memory of the process in KiB (0 where the system does not tell).
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long value = 0;
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
 
 // A game without --seed plays differently on every launch.
 unsigned long long SystemSeed() {
@@ -98,6 +117,11 @@ bool GameRunner::SetUp() {
     engine::Settings::install(store_.get());
     engine::Analytics::install(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
 
+    // The window keeps the interface art next to the save instead of drawing it every start.
+    if (!options_.headless) {
+        uiart::KeepOnDisk(dataDir / "interface-art.cache");
+        engine::GlProgram::keepBinariesIn(dataDir / "gl-programs");
+    }
     DeveloperMode::set(options_.dev);
     scene_ = std::make_unique<engine::Scene>();
     BuildNamedScene(*scene_, options_.scene);
@@ -140,12 +164,17 @@ bool GameRunner::OpenWindow() {
     wo.width = options_.width;
     wo.height = options_.height;
     wo.vsync = options_.screenshot.empty();
+    wo.samples = 0;  // the renderer multisamples off screen, so the quality can turn it off
     window_ = engine::Window::create(wo, &error);
     if (!window_) {
         engine::Log::error("the window cannot be opened: {}", error);
         return false;
     }
-    renderer_ = engine::GlBackend::create(&error);
+    // Screenshots show the game at its best; the window plays at the quality chosen for it.
+    const auto asked = options_.screenshot.empty() ? GraphicsQuality::Parse(options_.quality)
+                                                   : std::optional(GraphicsQuality::Level::High);
+    quality_ = std::make_unique<GraphicsQuality>(asked.value_or(GraphicsQuality::Level::Auto));
+    renderer_ = engine::GlBackend::create(quality_->options(), &error);
     if (!renderer_) {
         engine::Log::error("the renderer cannot start: {}", error);
         return false;
@@ -155,11 +184,10 @@ bool GameRunner::OpenWindow() {
 }
 
 void GameRunner::Draw() {
-    static engine::DrawList2D list;
-    list.clear();
+    interface_.clear();
     for (engine::Canvas* canvas : engine::Canvas::canvasesOf(*scene_))
-        engine::UiRenderer::build(*canvas, list);
-    renderer_->renderFrame(*scene_, &list);
+        engine::UiRenderer::build(*canvas, interface_);
+    renderer_->renderFrame(*scene_, &interface_);
 }
 
 bool GameRunner::StartWindow() {
@@ -185,6 +213,10 @@ bool GameRunner::WindowFrame() {
     Draw();
     if (developerKeys_) developerKeys_->AfterDraw(*renderer_);
     window_->swap();
+    if (frames_ == 1) NoteFirstFrame();
+    const double frameMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
+    if (quality_->FrameDrawn(frameMs)) renderer_->setOptions(quality_->options());
     return !options_.seconds || simSeconds_ < *options_.seconds;
 }
 
@@ -235,6 +267,13 @@ void GameRunner::ShutDown() {
     window_.reset();
     if (store_) store_->flush();
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+}
+
+void GameRunner::NoteFirstFrame() {
+    renderer_->finish();
+    firstFrameMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart_).count();
+    firstFrameKiB_ = residentKiB();
 }
 
 int GameRunner::Run() {
@@ -306,6 +345,15 @@ std::string GameRunner::ReportJson() const {
     w.Double(oldest);
     w.Key("stuck");
     w.Int(stuck);
+    if (firstFrameKiB_ > 0) {
+        // The window's start, as the start-up benchmark reads it.
+        w.Key("first_frame_ms");
+        w.Double(firstFrameMs_);
+        w.Key("first_frame_resident_kib");
+        w.Int64(firstFrameKiB_);
+        w.Key("quality");
+        w.String(quality_ && quality_->level() == GraphicsQuality::Level::Low ? "low" : "high");
+    }
     w.EndObject();
     return buffer.GetString();
 }

@@ -8,10 +8,12 @@
 
 #include "app/CommandLine.h"
 #include "app/DeveloperKeys.h"
+#include "app/GraphicsQuality.h"
+#include "engine/render/DrawList2D.h"
 
 namespace engine {
+class GlBackend;
 class KeyValueStore;
-class RenderBackend;
 class Scene;
 class Window;
 }  // namespace engine
@@ -53,11 +55,17 @@ private:
     std::unique_ptr<engine::KeyValueStore> store_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::Window> window_;
-    std::unique_ptr<engine::RenderBackend> renderer_;
+    std::unique_ptr<engine::GlBackend> renderer_;
+    std::unique_ptr<GraphicsQuality> quality_;
+    engine::DrawList2D interface_;
     std::unique_ptr<DeveloperKeys> developerKeys_;  // the window with --dev
     double simSeconds_ = 0.0;
     std::int64_t frames_ = 0;
     std::chrono::steady_clock::time_point wallStart_;
     std::chrono::steady_clock::time_point lastFrame_;
     double wallSeconds_ = 0.0;
+    // The window's first frame: wall time from the start and resident memory once it is shown.
+    double firstFrameMs_ = 0.0;
+    long firstFrameKiB_ = 0;
+    void NoteFirstFrame();
 };

@@ -4,7 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -161,4 +164,24 @@ BENCHMARK(BM_PhysicsStep_AllPairsBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Rays40_World)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Rays40_AllCollidersBaseline)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// The table, then each figure against its baseline.
+int main(int argc, char** argv) {
+    struct Times : benchmark::ConsoleReporter {
+        std::map<std::string, double> cpu;
+        void ReportRuns(const std::vector<Run>& runs) override {
+            ConsoleReporter::ReportRuns(runs);
+            for (const Run& r : runs) cpu[r.benchmark_name()] = r.GetAdjustedCPUTime();
+        }
+    } times;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&times);
+    benchmark::Shutdown();
+    auto ratio = [&](const char* baseline, const char* world) {
+        const auto b = times.cpu.find(baseline), w = times.cpu.find(world);
+        return b != times.cpu.end() && w != times.cpu.end() && w->second > 0.0 ? b->second / w->second : 0.0;
+    };
+    std::printf("the world against every pair: ratio %.1f (step), %.1f (40 rays)\n",
+                ratio("BM_PhysicsStep_AllPairsBaseline", "BM_PhysicsStep_World"),
+                ratio("BM_Rays40_AllCollidersBaseline", "BM_Rays40_World"));
+    return 0;
+}

@@ -270,5 +270,8 @@ int main() {
     print("whole renderFrame + glFinish", summarize(frameMs));
     print("  the same without the sun's shadow", summarize(unshadowedMs));
     print("baseline: empty scene, same GL path", summarize(floorMs));
+    const double floor = summarize(floorMs).mean;
+    fmt::print("  whole frame against the empty scene: ratio {:.1f} (with the shadow), {:.1f} (without)\n",
+               summarize(frameMs).mean / floor, summarize(unshadowedMs).mean / floor);
     return 0;
 }

@@ -1,5 +1,11 @@
 // Writing changed values the way the game does (one change a frame, then endFrame) against the
-// same writes as plain SQLite autocommit statements with default settings, in one run.
+// same writes as plain SQLite autocommit statements, in one run:
+//   like for like: each write committed on its own, with the store's own settings (WAL journal,
+//                  synchronous NORMAL, the same table), so the ratio is what batching and the
+//                  writer thread give;
+//   defaults:      each write committed with SQLite's defaults (rollback journal, fully synced),
+//                  which adds what the journal mode gives.
+// The like-for-like ratio is printed last.
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -47,12 +53,22 @@ StoreTimes writeThroughStore(const std::filesystem::path& file, const std::vecto
     return times;
 }
 
-// Each statement is its own transaction, synced to disk before the next one starts.
-double writeAutocommit(const std::filesystem::path& file, const std::vector<std::string>& keys) {
+// Each statement is its own transaction. With `storeSettings` the file has the store's journal
+// and sync settings and table; without, SQLite's defaults (rollback journal, synced to disk before
+// the next write starts).
+double writeAutocommit(const std::filesystem::path& file, const std::vector<std::string>& keys,
+                       bool storeSettings) {
     sqlite3* db = nullptr;
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) return -1;
-    sqlite3_exec(db, "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)", nullptr, nullptr,
-                 nullptr);
+    if (storeSettings) {
+        sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            db, "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
+            nullptr, nullptr, nullptr);
+    } else {
+        sqlite3_exec(db, "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)", nullptr,
+                     nullptr, nullptr);
+    }
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv(key, type, value) VALUES (?1, 0, ?2)", -1, &insert,
                        nullptr);
@@ -83,17 +99,25 @@ int main() {
     for (int i = 0; i < kWrites; ++i) keys.push_back(fmt::format("station.{}.car.{}.washes", i % 8, i));
 
     const StoreTimes store = writeThroughStore(folder / "store.db", keys);
-    const double plainMs = writeAutocommit(folder / "plain.db", keys);
+    const double walMs = writeAutocommit(folder / "plain-wal.db", keys, true);
+    const double defaultMs = writeAutocommit(folder / "plain-default.db", keys, false);
     std::filesystem::remove_all(folder);
 
-    if (!store.committed || plainMs < 0) {
+    if (!store.committed || walMs < 0 || defaultMs < 0) {
         std::fprintf(stderr, "store_bench: a write failed\n");
         return 1;
     }
+    const double storeMs = store.gameThreadMs + store.flushMs;
     fmt::print(
-        "store: {} writes on the game thread {:.2f} ms ({:.2f} us each), flush {:.2f} ms, {} commits; "
-        "plain autocommit: {} writes {:.0f} ms; ratio {:.0f}x (game thread), {:.0f}x (with the flush)\n",
-        kWrites, store.gameThreadMs, store.gameThreadMs * 1000.0 / kWrites, store.flushMs, store.commits,
-        kWrites, plainMs, plainMs / store.gameThreadMs, plainMs / (store.gameThreadMs + store.flushMs));
+        "store: {} writes on the game thread {:.2f} ms ({:.2f} us each), flush {:.2f} ms, {} commits\n",
+        kWrites, store.gameThreadMs, store.gameThreadMs * 1000.0 / kWrites, store.flushMs, store.commits);
+    fmt::print(
+        "plain autocommit with SQLite's defaults (rollback journal, full sync): {:.1f} ms; "
+        "ratio {:.0f}x (game thread), {:.1f}x (with the flush)\n",
+        defaultMs, defaultMs / store.gameThreadMs, defaultMs / storeMs);
+    fmt::print(
+        "plain autocommit with the store's settings (WAL, synchronous NORMAL): {:.1f} ms; "
+        "ratio {:.0f}x (game thread), {:.1f}x (with the flush)\n",
+        walMs, walMs / store.gameThreadMs, walMs / storeMs);
     return 0;
 }

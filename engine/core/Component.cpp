@@ -7,9 +7,6 @@ namespace engine {
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
-Transform& Component::transform() const {
-    return owner_->transform();
-}
 Scene& Component::scene() const {
     return owner_->scene();
 }

@@ -44,7 +44,9 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    // On an object (components are attached when added; a copy is not until it is added).
+    bool attached() const { return owner_ != nullptr; }
+    Transform& transform() const { return *transform_; }
     Scene& scene() const;
     const std::string& name() const;
 
@@ -88,14 +90,18 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    template <typename>
+    friend class SceneRegistry;
 
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, kept at hand: every component asks for it
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not
     int updateSlot_ = -1;         // index in the scene's update list
     int lateSlot_ = -1;           // index in the scene's late-update list
+    int registrySlot_ = -1;       // index in the scene's registry of its kind, if it keeps one
     bool updateUnused_ = false;
     bool lateUpdateUnused_ = false;
 };

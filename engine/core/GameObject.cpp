@@ -84,6 +84,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
     else
         scene_->attachRoot(std::move(self));
     transform_.markDirty();
+    scene_->touchHierarchy();
     if (keepWorldPosition) {
         transform_.setPosition(worldPos);
         transform_.setRotation(worldRot);
@@ -114,6 +115,7 @@ void GameObject::refreshActiveInHierarchy(bool parentActive, std::vector<GameObj
 
 Component* GameObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    c->transform_ = &transform_;
     components_.push_back(std::move(c));
     Component* raw = components_.back().get();
     scene_->onComponentAttached(*raw);

@@ -34,6 +34,7 @@ Scene::~Scene() {
     lateUpdates_.slots.clear();
     pendingStarts_.clear();
     roots_.clear();
+    systemKeys_.clear();
     systems_.clear();
     if (current_ == this) current_ = nullptr;
 }

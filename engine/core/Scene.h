@@ -8,12 +8,14 @@
 //
 // A hook, timer or routine that throws stops where it failed; the message goes to the log and
 // the frame goes on (the game's rule for failing operations).
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -66,8 +68,12 @@ public:
 
     Scheduler& scheduler() { return *scheduler_; }
 
+    // Found by its exact type first (a pointer compare: systems are looked up on hot paths such as
+    // every ray cast), else by the first system that is a T.
     template <typename T>
     T* system() const {
+        for (const auto& [key, s] : systemKeys_)
+            if (key == &systemKey<T>) return static_cast<T*>(s);
         for (const auto& s : systems_)
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
@@ -77,6 +83,7 @@ public:
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = s.get();
         systems_.push_back(std::move(s));
+        systemKeys_.emplace_back(&systemKey<T>, raw);
         return raw;
     }
 
@@ -93,6 +100,11 @@ public:
         }
     }
     static void reportFailure(const char* where, const Component* c, const char* what);
+
+    // Changes when an object moves to another parent, or when something its descendants inherit
+    // changes (a canvas group's flags): caches of what an object's ancestors hold compare it.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void touchHierarchy() { ++hierarchyVersion_; }
 
     // Number of components whose update() runs (for tests and benchmarks).
     std::size_t updatingComponentCount() const;
@@ -116,10 +128,15 @@ private:
     std::unique_ptr<GameObject> cloneTree(const GameObject& original, GameObject* parent);
     static void collectComponents(const GameObject& root, std::vector<Component*>& out, bool onlyActive);
 
+    // One address per system type identifies it without run-time type information.
+    template <typename T>
+    static inline const char systemKey = 0;
+
     static inline Scene* current_ = nullptr;
 
     std::unique_ptr<Scheduler> scheduler_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::vector<std::pair<const char*, SceneSystem*>> systemKeys_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     // Components called every frame, in the order they were enabled. A slot becomes null when
     // its component is disabled or turns out not to use the call; nulls are compacted away.
@@ -138,6 +155,7 @@ private:
     std::vector<std::function<void()>> whenCreated_;
     int awakeSuspended_ = 0;
     int awakeningDepth_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -1,10 +1,19 @@
 #include "engine/core/Transform.h"
 
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 
 namespace engine {
+namespace {
+// Bit for bit: a value set again unchanged keeps every cached world value exactly as it is.
+template <typename T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
 
 Transform* Transform::parent() const {
     GameObject* p = owner_->parent();
@@ -12,16 +21,19 @@ Transform* Transform::parent() const {
 }
 
 void Transform::setLocalPosition(const glm::vec3& p) {
+    if (sameBits(p, localPosition_)) return;
     localPosition_ = p;
     markDirty();
 }
 
 void Transform::setLocalRotation(const glm::quat& r) {
+    if (sameBits(r, localRotation_)) return;
     localRotation_ = r;
     markDirty();
 }
 
 void Transform::setLocalScale(const glm::vec3& s) {
+    if (sameBits(s, localScale_)) return;
     localScale_ = s;
     markDirty();
 }
@@ -41,46 +53,51 @@ void Transform::copyLocal(const Transform& other) {
     markDirty();
 }
 
+// A transform with every world value stale has only stale ones below it (working one out needs
+// the parent's), so the walk stops there; and a parent whose children are all stale since it last
+// walked them need not walk them again.
 void Transform::markDirty() {
-    if (worldDirty_ && inverseDirty_ && rotationDirty_) return;  // descendants are dirty already
+    if (worldDirty_ && inverseDirty_ && rotationDirty_) return;
     worldDirty_ = inverseDirty_ = rotationDirty_ = true;
+    if (childrenDirty_) return;
     for (const auto& child : owner_->children()) child->transform().markDirty();
+    childrenDirty_ = true;
 }
 
+void Transform::noteWorkedOut() const {
+    if (const Transform* p = parent()) p->childrenDirty_ = false;
+}
+
+// Translation times rotation times scale, written out: the rotation's columns scaled, then the
+// position (what the general matrix products give, without multiplying by their zeros and ones).
 glm::mat4 Transform::localMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
-    m *= glm::mat4_cast(localRotation_);
-    return glm::scale(m, localScale_);
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    return glm::mat4(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
+                     glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
 }
 
-const glm::mat4& Transform::localToWorld() const {
-    if (worldDirty_) {
-        const Transform* p = parent();
-        world_ = p ? p->localToWorld() * localMatrix() : localMatrix();
-        worldDirty_ = false;
-    }
-    return world_;
+void Transform::updateWorld() const {
+    const Transform* p = parent();
+    world_ = p ? p->localToWorld() * localMatrix() : localMatrix();
+    worldDirty_ = false;
+    ++worldVersion_;
+    noteWorkedOut();
 }
 
 const glm::mat4& Transform::worldToLocal() const {
     if (inverseDirty_) {
         inverse_ = glm::inverse(localToWorld());
         inverseDirty_ = false;
+        noteWorkedOut();
     }
     return inverse_;
 }
 
-glm::vec3 Transform::position() const {
-    return glm::vec3(localToWorld()[3]);
-}
-
-glm::quat Transform::rotation() const {
-    if (rotationDirty_) {
-        const Transform* p = parent();
-        worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
-        rotationDirty_ = false;
-    }
-    return worldRotation_;
+void Transform::updateRotation() const {
+    const Transform* p = parent();
+    worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+    rotationDirty_ = false;
+    noteWorkedOut();
 }
 
 glm::vec3 Transform::lossyScale() const {

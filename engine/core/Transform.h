@@ -1,7 +1,10 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent, and the world transform that
 // follows from the chain of parents. World matrices are cached and recomputed when a local value
-// of the object or of an ancestor changes.
+// of the object or of an ancestor changes; setting a local value to what it already is changes
+// nothing, so objects placed every frame at the same spot cost their children nothing.
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -28,13 +31,19 @@ public:
     // Local values of another transform (used when cloning).
     void copyLocal(const Transform& other);
 
-    glm::vec3 position() const;
-    glm::quat rotation() const;
+    glm::vec3 position() const { return glm::vec3(localToWorld()[3]); }
+    glm::quat rotation() const {
+        if (rotationDirty_) updateRotation();
+        return worldRotation_;
+    }
     glm::vec3 lossyScale() const;
     void setPosition(const glm::vec3& world);
     void setRotation(const glm::quat& world);
 
-    const glm::mat4& localToWorld() const;
+    const glm::mat4& localToWorld() const {
+        if (worldDirty_) updateWorld();
+        return world_;
+    }
     const glm::mat4& worldToLocal() const;
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
@@ -44,11 +53,22 @@ public:
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
+    // Changes whenever the world matrix is worked out anew (after a change of this object or an
+    // ancestor): caches built from localToWorld() compare it instead of the matrix.
+    std::uint64_t worldVersion() const {
+        localToWorld();
+        return worldVersion_;
+    }
+
     // Called when the parent changes.
     void markDirty();
 
 private:
     glm::mat4 localMatrix() const;
+    void updateWorld() const;
+    void updateRotation() const;
+    // Tells the parent that one of its children holds a worked-out value again.
+    void noteWorkedOut() const;
 
     GameObject* owner_;
     glm::vec3 localPosition_{0.0f};
@@ -58,9 +78,11 @@ private:
     mutable glm::mat4 world_{1.0f};
     mutable glm::mat4 inverse_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable std::uint64_t worldVersion_ = 0;
     mutable bool worldDirty_ = true;
     mutable bool inverseDirty_ = true;
     mutable bool rotationDirty_ = true;
+    mutable bool childrenDirty_ = false;  // every child is stale in all its world values
 };
 
 }  // namespace engine

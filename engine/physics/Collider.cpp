@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -30,13 +31,20 @@ void Collider::onDisable() {
     if (world_) world_->removeCollider(*this);
 }
 
+bool Collider::cacheCurrent() const {
+    return cacheValid_ && transform().worldVersion() == cachedVersion_ && center == cachedCenter_ &&
+           dimensions() == cachedDimensions_;
+}
+
+// Only colliders that moved (their world matrix was worked out anew) or were resized make their
+// shape again; a shape made again from an unchanged matrix would be the same.
 bool Collider::refreshCache() {
-    const glm::mat4& m = transform().localToWorld();
-    const glm::vec3 dims = dimensions();
-    if (cacheValid_ && m == cachedMatrix_ && center == cachedCenter_ && dims == cachedDimensions_)
-        return false;
-    cachedMatrix_ = m;
+    if (cacheCurrent()) return false;
+    const Transform& t = transform();
+    const glm::mat4& m = t.localToWorld();
+    cachedVersion_ = t.worldVersion();
     cachedCenter_ = center;
+    const glm::vec3 dims = dimensions();
     cachedDimensions_ = dims;
     cacheValid_ = true;
     shape_ = makeWorldShape(m);

@@ -40,10 +40,12 @@ private:
 
     // Recomputes the cached shape when the transform or the authored values changed.
     bool refreshCache();
+    // Whether the cached shape is the one worldShape() would make now.
+    bool cacheCurrent() const;
 
     WorldShape shape_;
     Aabb bounds_;
-    glm::mat4 cachedMatrix_{0.0f};
+    std::uint64_t cachedVersion_ = 0;  // of the transform's world matrix
     glm::vec3 cachedCenter_{0.0f};
     glm::vec3 cachedDimensions_{0.0f};
     bool cacheValid_ = false;

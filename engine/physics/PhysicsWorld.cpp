@@ -133,9 +133,10 @@ void PhysicsWorld::integrateBodies(float deltaTime) {
 void PhysicsWorld::sync() {
     wide_.clear();
     narrowWidth_ = 0.0f;
+    bool changed = structureChanged_;
     for (Proxy& p : proxies_) {
         Collider* c = p.collider;
-        c->refreshCache();
+        changed |= c->refreshCache() || p.trigger != c->isTrigger;
         const float width = c->bounds_.max.x - c->bounds_.min.x;
         c->wide_ = width > kWideExtent;
         if (c->wide_)
@@ -146,9 +147,30 @@ void PhysicsWorld::sync() {
         p.trigger = c->isTrigger;
         p.wide = c->wide_;
     }
-    sortByMinX();
+    // Nothing moved or changed kind: the order and the lists of the last sync still hold.
+    if (changed) {
+        sortByMinX();
+        indexByKind();
+    }
     syncedFrame_ = Time::frameCount();
     structureChanged_ = false;
+}
+
+// Contacts need a trigger and most rays look past triggers: each kind gets its own list, in the
+// order of the sweep, so neither scans the colliders it cannot use.
+void PhysicsWorld::indexByKind() {
+    triggerAt_.clear();
+    solids_.clear();
+    solidWidth_ = 0.0f;
+    for (std::size_t i = 0; i < proxies_.size(); ++i) {
+        const Proxy& p = proxies_[i];
+        if (p.trigger) {
+            triggerAt_.push_back(i);
+        } else if (!p.wide) {
+            solids_.push_back(p);
+            solidWidth_ = std::max(solidWidth_, p.bounds.max.x - p.bounds.min.x);
+        }
+    }
 }
 
 void PhysicsWorld::syncIfStale() {
@@ -173,29 +195,43 @@ void PhysicsWorld::sortByMinX() {
     }
 }
 
+// The sweep pairs each collider with the later ones (in min x order) that start within its x
+// extent. A pair without a trigger never counts, so a solid collider only looks at later triggers.
 void PhysicsWorld::findContacts() {
     found_.clear();
     ++stepStamp_;
     const std::size_t n = proxies_.size();
+    std::size_t nextTrigger = 0;  // the first entry of triggerAt_ beyond i
     for (std::size_t i = 0; i < n; ++i) {
         const Proxy& pa = proxies_[i];
-        for (std::size_t j = i + 1; j < n; ++j) {
-            const Proxy& pb = proxies_[j];
-            if (pb.bounds.min.x > pa.bounds.max.x) break;
-            if ((!pa.trigger && !pb.trigger) || !pa.bounds.overlaps(pb.bounds)) continue;
-            Collider* a = pa.collider;
-            Collider* b = pb.collider;
-            Rigidbody* bodyA = stepBodyOf(*a);
-            Rigidbody* bodyB = stepBodyOf(*b);
-            if ((!bodyA && !bodyB) || bodyA == bodyB) continue;
-            if (!shapesOverlap(a->shape_, b->shape_) || stepLeaving(*a) || stepLeaving(*b)) continue;
-            if (a->serial_ < b->serial_)
-                found_.push_back({a->serial_, b->serial_, a, b});
-            else
-                found_.push_back({b->serial_, a->serial_, b, a});
+        while (nextTrigger < triggerAt_.size() && triggerAt_[nextTrigger] <= i) ++nextTrigger;
+        if (pa.trigger) {
+            for (std::size_t j = i + 1; j < n && proxies_[j].bounds.min.x <= pa.bounds.max.x; ++j)
+                considerPair(pa, proxies_[j]);
+        } else {
+            for (std::size_t k = nextTrigger; k < triggerAt_.size(); ++k) {
+                const Proxy& pb = proxies_[triggerAt_[k]];
+                if (pb.bounds.min.x > pa.bounds.max.x) break;
+                considerPair(pa, pb);
+            }
         }
     }
     std::sort(found_.begin(), found_.end());
+}
+
+// pa comes before pb in the sweep; shapes are tested in that order.
+void PhysicsWorld::considerPair(const Proxy& pa, const Proxy& pb) {
+    if ((!pa.trigger && !pb.trigger) || !pa.bounds.overlaps(pb.bounds)) return;
+    Collider* a = pa.collider;
+    Collider* b = pb.collider;
+    Rigidbody* bodyA = stepBodyOf(*a);
+    Rigidbody* bodyB = stepBodyOf(*b);
+    if ((!bodyA && !bodyB) || bodyA == bodyB) return;
+    if (!shapesOverlap(a->shape_, b->shape_) || stepLeaving(*a) || stepLeaving(*b)) return;
+    if (a->serial_ < b->serial_)
+        found_.push_back({a->serial_, b->serial_, a, b});
+    else
+        found_.push_back({b->serial_, a->serial_, b, a});
 }
 
 void PhysicsWorld::updateContacts() {
@@ -236,16 +272,16 @@ void PhysicsWorld::deliver(const std::vector<Event>& events, bool enter) {
 }
 
 void PhysicsWorld::notify(Collider& self, Collider& other, const Event& e, bool enter) {
-    std::vector<Ref<GameObject>> receivers{&self.gameObject()};
+    Ref<GameObject> receivers[2] = {&self.gameObject(), nullptr};
     if (Rigidbody* body = bodyOf(self); body && &body->gameObject() != &self.gameObject())
-        receivers.emplace_back(&body->gameObject());
-    std::vector<Ref<Component>> components;
+        receivers[1] = &body->gameObject();
+    // Deliveries never nest (a handler cannot run a step), so one list serves every call.
+    std::vector<Ref<Component>>& components = notifyScratch_;
     for (const Ref<GameObject>& receiver : receivers) {
         GameObject* object = receiver.get();
         if (!object) continue;
-        components.assign(object->components().size(), nullptr);
-        std::transform(object->components().begin(), object->components().end(), components.begin(),
-                       [](const auto& c) { return Ref<Component>(c.get()); });
+        components.clear();
+        for (const auto& c : object->components()) components.emplace_back(c.get());
         for (const Ref<Component>& ref : components) {
             if (!stillValid(e)) return;
             Component* c = ref.get();
@@ -273,12 +309,14 @@ bool PhysicsWorld::raycast(const Ray& ray, float maxDistance, RaycastHit& hit, Q
 
     float best = maxDistance;
     std::uint64_t bestSerial = 0;
+    WorldShape scratch;
     auto consider = [&](Collider* c) {
         if (triggers == QueryTriggers::Ignore && c->isTrigger) return;
         if (c->wide_ && !c->bounds_.hitByRay(unit, best)) return;
         if (beingDestroyed(c->gameObject())) return;
-        // The cached bounds only pick candidates; the test itself uses the collider where it is now.
-        const auto h = intersectRay(c->worldShape(), unit, best);
+        // The cached bounds only pick candidates; the test itself uses the collider where it is
+        // now, which is its cached shape unless it moved since.
+        const auto h = intersectRay(c->cacheCurrent() ? c->shape_ : (scratch = c->worldShape()), unit, best);
         if (!h) return;
         if (hit.collider && (h->distance > best || (h->distance == best && c->serial_ > bestSerial))) return;
         best = h->distance;
@@ -292,10 +330,14 @@ bool PhysicsWorld::raycast(const Ray& ray, float maxDistance, RaycastHit& hit, Q
     float x0 = unit.origin.x;
     float x1 = unit.origin.x + unit.direction.x * maxDistance;
     if (x1 < x0) std::swap(x0, x1);
-    const float from = x0 - narrowWidth_;
-    auto it = std::lower_bound(proxies_.begin(), proxies_.end(), from,
+    // A ray that looks past triggers needs only the solid colliders, whose x window is narrower;
+    // either list holds its candidates in the same order.
+    const bool solidOnly = triggers == QueryTriggers::Ignore;
+    const std::vector<Proxy>& list = solidOnly ? solids_ : proxies_;
+    const float from = x0 - (solidOnly ? solidWidth_ : narrowWidth_);
+    auto it = std::lower_bound(list.begin(), list.end(), from,
                                [](const Proxy& p, float value) { return p.bounds.min.x < value; });
-    for (; it != proxies_.end() && it->bounds.min.x <= x1; ++it)
+    for (; it != list.end() && it->bounds.min.x <= x1; ++it)
         if (!it->wide && it->bounds.hitByRay(unit, best)) consider(it->collider);
     for (Collider* c : wide_) consider(c);
     return hit.collider != nullptr;

@@ -98,7 +98,9 @@ private:
     void sync();
     void syncIfStale();
     void sortByMinX();
+    void indexByKind();
     void findContacts();
+    void considerPair(const Proxy& pa, const Proxy& pb);
     void updateContacts();
     void deliver(const std::vector<Event>& events, bool enter);
     void notify(Collider& self, Collider& other, const Event& e, bool enter);
@@ -108,9 +110,12 @@ private:
     bool stepLeaving(Collider& c);
     void rebuildBodyIndex();
 
-    std::vector<Proxy> proxies_;   // sorted by world bounds' min x
-    std::vector<Collider*> wide_;  // colliders wider than kWideExtent, always ray-tested
-    float narrowWidth_ = 0.0f;     // widest of the others
+    std::vector<Proxy> proxies_;          // sorted by world bounds' min x
+    std::vector<Collider*> wide_;         // colliders wider than kWideExtent, always ray-tested
+    float narrowWidth_ = 0.0f;            // widest of the others
+    std::vector<std::size_t> triggerAt_;  // indices of the triggers in proxies_
+    std::vector<Proxy> solids_;           // the narrow colliders that are not triggers, in order
+    float solidWidth_ = 0.0f;             // widest of those
     std::vector<Rigidbody*> bodies_;
     std::vector<std::pair<const GameObject*, Rigidbody*>> bodyIndex_;  // sorted by object
     bool bodyIndexStale_ = false;
@@ -119,6 +124,7 @@ private:
     std::vector<Contact> found_;
     std::vector<Event> exits_;
     std::vector<Event> enters_;
+    std::vector<Ref<Component>> notifyScratch_;
 
     std::uint64_t nextSerial_ = 1;
     std::uint64_t stepStamp_ = 0;

@@ -15,6 +15,9 @@ public:
         int height = 960;
         std::string title = "Sudsville";
         bool vsync = true;
+        // Multisampling of the window's own picture (0: none). A renderer that multisamples off
+        // screen instead can turn it on and off while running.
+        int samples = 4;
     };
 
     // Nothing (and the reason in `error`) when no window or GL 3.3 core context can be made.

@@ -5,32 +5,32 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/Screen.h"
 #include "engine/render/RenderTarget.h"
 
 namespace engine {
-namespace {
-std::vector<Camera*>& registry() {
-    static std::vector<Camera*> cams;
-    return cams;
-}
-}  // namespace
 
-const std::vector<Camera*>& Camera::all() {
-    return registry();
+const std::vector<Camera*>& Camera::allIn(const Scene& scene) {
+    static const std::vector<Camera*> none;
+    const auto* cameras = SceneRegistry<Camera>::in(scene);
+    return cameras ? cameras->items() : none;
 }
 
 void Camera::onEnable() {
-    registry().push_back(this);
+    SceneRegistry<Camera>::of(scene()).add(*this);
 }
 void Camera::onDisable() {
-    std::erase(registry(), this);
+    SceneRegistry<Camera>::leave(*this);
 }
 
 Camera* Camera::main() {
-    for (Camera* c : registry())
+    const Scene* scene = Scene::current();
+    if (!scene) return nullptr;
+    const auto& cameras = allIn(*scene);
+    for (Camera* c : cameras)
         if (c->gameObject().compareTag("MainCamera")) return c;
-    return registry().empty() ? nullptr : registry().front();
+    return cameras.empty() ? nullptr : cameras.front();
 }
 
 glm::vec2 Camera::pixelSize() const {

@@ -11,6 +11,7 @@
 namespace engine {
 
 class RenderTarget;
+class Scene;
 
 struct Ray {
     glm::vec3 origin{0.0f};
@@ -33,7 +34,8 @@ public:
     int depth = 0;                   // cameras draw in increasing depth
     RenderTarget* target = nullptr;  // nullptr: the screen
 
-    // The camera tagged "MainCamera" that is active, else the first active camera.
+    // Of the scene being played: the camera tagged "MainCamera" that is active, else the first
+    // active camera.
     static Camera* main();
 
     glm::vec2 pixelSize() const;
@@ -52,7 +54,8 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    static const std::vector<Camera*>& all();
+    // The scene's enabled cameras, in the order they were enabled.
+    static const std::vector<Camera*>& allIn(const Scene& scene);
 };
 
 }  // namespace engine

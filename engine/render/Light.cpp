@@ -3,16 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
-namespace {
-std::vector<Light*>& registry() {
-    static std::vector<Light*> lights;
-    return lights;
-}
-}  // namespace
-
 // From above, over the viewer's left shoulder of an isometric camera, so fronts are lit and
 // shadows fall to the back right.
 glm::vec3 LightSetup::defaultDirection() {
@@ -35,19 +29,16 @@ LightSetup Light::setup() const {
 }
 
 void Light::onEnable() {
-    registry().push_back(this);
+    SceneRegistry<Light>::of(scene()).add(*this);
 }
 void Light::onDisable() {
-    std::erase(registry(), this);
-}
-const std::vector<Light*>& Light::all() {
-    return registry();
+    SceneRegistry<Light>::leave(*this);
 }
 
 LightSetup Light::forScene(const Scene& scene) {
-    for (const Light* light : registry())
-        if (&light->scene() == &scene) return light->setup();
-    return LightSetup{};
+    const auto* lights = SceneRegistry<Light>::in(scene);
+    if (!lights || lights->empty()) return LightSetup{};
+    return lights->items().front()->setup();
 }
 
 }  // namespace engine

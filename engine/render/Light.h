@@ -41,7 +41,6 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    static const std::vector<Light*>& all();
     // The light of the scene's frame: its first enabled Light, else the defaults.
     static LightSetup forScene(const Scene& scene);
 };

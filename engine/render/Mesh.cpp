@@ -9,6 +9,14 @@ std::uint64_t Mesh::freshVersion() {
     return ++counter;
 }
 
+const std::shared_ptr<const Mesh>& MeshSource::get() const {
+    if (!mesh_) {
+        mesh_ = std::make_shared<const Mesh>(build_ ? build_() : Mesh{});
+        build_ = nullptr;
+    }
+    return mesh_;
+}
+
 Bounds Mesh::bounds() const {
     if (boundsVersion_ == version) return boundsCache_;
     Bounds b;

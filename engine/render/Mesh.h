@@ -2,6 +2,8 @@
 // Triangle meshes on the CPU side. Procedural builders (engine/render/MeshBuilder.h) make the
 // game's low-poly art; backends upload a mesh when its version changes.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -36,6 +38,20 @@ struct Mesh {
 private:
     mutable Bounds boundsCache_;
     mutable std::uint64_t boundsVersion_ = 0;
+};
+
+// A mesh made the first time it is needed, then shared by everything that shows it: scenery of a
+// place nobody looks at (or of a game without a window) costs nothing until it is seen.
+class MeshSource {
+public:
+    explicit MeshSource(std::function<Mesh()> build) : build_(std::move(build)) {}
+    // The mesh, made now if it was still to come.
+    const std::shared_ptr<const Mesh>& get() const;
+    bool made() const { return mesh_ != nullptr; }
+
+private:
+    mutable std::function<Mesh()> build_;
+    mutable std::shared_ptr<const Mesh> mesh_;
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@ namespace engine {
 class MeshBuilder {
 public:
     explicit MeshBuilder(Mesh& target) : mesh_(target) {}
+    // The mesh being built (to recolour what was added, say).
+    Mesh& mesh() { return mesh_; }
 
     // Translation, then rotation (Euler degrees, the Transform convention), then scale.
     static glm::mat4 at(const glm::vec3& position, const glm::vec3& eulerDegrees = glm::vec3(0.0f),

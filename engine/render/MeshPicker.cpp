@@ -34,15 +34,17 @@ GameObject* meshUnder(const Scene& scene, const glm::vec2& screen) {
     const Ray ray = camera->screenPointToRay(screen);
     GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (MeshRenderer* r : MeshRenderer::all()) {
+    for (MeshRenderer* r : MeshRenderer::allIn(scene)) {
         GameObject& o = r->gameObject();
-        if (&o.scene() != &scene || !r->mesh || r->mesh->empty() || !o.activeInHierarchy()) continue;
+        if (!o.activeInHierarchy()) continue;
+        const auto& mesh = r->resolvedMesh();  // scenery not drawn yet is made now
+        if (!mesh || mesh->empty()) continue;
         // In the object's own space the mesh box is exact; the ray's length there measures the
         // same world distance after mapping back.
         const glm::mat4& toLocal = o.transform().worldToLocal();
         const glm::vec3 origin = glm::vec3(toLocal * glm::vec4(ray.origin, 1.0f));
         const glm::vec3 direction = glm::vec3(toLocal * glm::vec4(ray.direction, 0.0f));
-        const float t = enters(origin, direction, r->mesh->bounds());
+        const float t = enters(origin, direction, mesh->bounds());
         if (t < 0.0f) continue;
         const float distance = glm::length(o.transform().transformPoint(origin + direction * t) - ray.origin);
         if (distance < bestDistance) {

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneRegistry.h"
+
 namespace engine {
 namespace {
-std::vector<MeshRenderer*>& registry() {
-    static std::vector<MeshRenderer*> renderers;
-    return renderers;
-}
-
 const Material& defaultMaterial() {
     static const Material material;
     return material;
@@ -20,6 +17,7 @@ MeshRenderer::MeshRenderer(const MeshRenderer& other)
       mesh(other.mesh),
       castShadow(other.castShadow),
       receiveShadows(other.receiveShadows),
+      source_(other.source_),
       sharedMaterial_(other.sharedMaterial_),
       ownMaterial_(other.ownMaterial_ ? std::make_shared<Material>(*other.ownMaterial_) : nullptr) {}
 
@@ -37,14 +35,26 @@ Material& MeshRenderer::material() {
     return *ownMaterial_;
 }
 
+void MeshRenderer::setMeshSource(std::shared_ptr<const MeshSource> source) {
+    source_ = std::move(source);
+    mesh = source_ && source_->made() ? source_->get() : nullptr;
+}
+
+const std::shared_ptr<const Mesh>& MeshRenderer::resolvedMesh() {
+    if (!mesh && source_) mesh = source_->get();
+    return mesh;
+}
+
 void MeshRenderer::onEnable() {
-    registry().push_back(this);
+    SceneRegistry<MeshRenderer>::of(scene()).add(*this);
 }
 void MeshRenderer::onDisable() {
-    std::erase(registry(), this);
+    SceneRegistry<MeshRenderer>::leave(*this);
 }
-const std::vector<MeshRenderer*>& MeshRenderer::all() {
-    return registry();
+const std::vector<MeshRenderer*>& MeshRenderer::allIn(const Scene& scene) {
+    static const std::vector<MeshRenderer*> none;
+    const auto* renderers = SceneRegistry<MeshRenderer>::in(scene);
+    return renderers ? renderers->items() : none;
 }
 
 }  // namespace engine

@@ -33,12 +33,21 @@ public:
     const Material& drawnMaterial() const { return ownMaterial_ ? *ownMaterial_ : sharedMaterial(); }
     bool hasOwnMaterial() const { return ownMaterial_ != nullptr; }
 
+    // Shows the source's mesh, made once the renderer is drawn near a camera (or resolvedMesh()
+    // is asked for it); until then `mesh` is empty.
+    void setMeshSource(std::shared_ptr<const MeshSource> source);
+    const std::shared_ptr<const MeshSource>& meshSource() const { return source_; }
+    bool meshToCome() const { return !mesh && source_; }
+    // The mesh, made now if it is still to come.
+    const std::shared_ptr<const Mesh>& resolvedMesh();
+
     void onEnable() override;
     void onDisable() override;
-    // Active renderers of the process, in the order they were enabled (backends draw these).
-    static const std::vector<MeshRenderer*>& all();
+    // The scene's active renderers, in the order they were enabled (backends draw these).
+    static const std::vector<MeshRenderer*>& allIn(const Scene& scene);
 
 private:
+    std::shared_ptr<const MeshSource> source_;
     std::shared_ptr<const Material> sharedMaterial_;
     std::shared_ptr<Material> ownMaterial_;
 };

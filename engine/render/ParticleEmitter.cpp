@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
 
@@ -12,11 +13,6 @@ namespace engine {
 namespace {
 constexpr float kTau = 6.28318530717958647692f;
 constexpr float kLongestStep = 0.25f;
-
-std::vector<ParticleEmitter*>& registry() {
-    static std::vector<ParticleEmitter*> emitters;
-    return emitters;
-}
 
 glm::vec3 randomDirection(Random& r) {
     const float z = r.range(-1.0f, 1.0f), phi = r.range(0.0f, kTau);
@@ -152,18 +148,20 @@ ParticleEmitter::Particle ParticleEmitter::spawn(const glm::mat4& world, const g
 }
 
 void ParticleEmitter::onEnable() {
-    registry().push_back(this);
+    SceneRegistry<ParticleEmitter>::of(scene()).add(*this);
 }
 
 void ParticleEmitter::onDisable() {
-    std::erase(registry(), this);
+    SceneRegistry<ParticleEmitter>::leave(*this);
     clear();
     state_.timed = false;
     state_.hasOrigin = false;
 }
 
-const std::vector<ParticleEmitter*>& ParticleEmitter::all() {
-    return registry();
+const std::vector<ParticleEmitter*>& ParticleEmitter::allIn(const Scene& scene) {
+    static const std::vector<ParticleEmitter*> none;
+    const auto* emitters = SceneRegistry<ParticleEmitter>::in(scene);
+    return emitters ? emitters->items() : none;
 }
 
 }  // namespace engine

@@ -71,7 +71,8 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    static const std::vector<ParticleEmitter*>& all();
+    // The scene's enabled emitters, in the order they were enabled.
+    static const std::vector<ParticleEmitter*>& allIn(const Scene& scene);
 
 private:
     // Live state: a copy of an emitter (a clone of a template) starts empty.

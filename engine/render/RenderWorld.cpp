@@ -134,38 +134,49 @@ const Image& RenderWorld::sparkleSprite() {
 }
 
 const RenderFrame& RenderWorld::prepare(Scene& scene) {
-    std::vector<ParticleEmitter*> emitters;
-    for (ParticleEmitter* e : ParticleEmitter::all())
-        if (&e->scene() == &scene) emitters.push_back(e);
+    const std::vector<ParticleEmitter*>& emitters = ParticleEmitter::allIn(scene);
     for (ParticleEmitter* e : emitters) e->advanceTo(Time::time());
 
     frame_.light = Light::forScene(scene);
-    gatherItems(scene);
 
-    std::vector<const Camera*> cameras;
-    for (const Camera* c : Camera::all())
-        if (&c->scene() == &scene && c->pixelSize().x >= 1.0f && c->pixelSize().y >= 1.0f)
-            cameras.push_back(c);
+    std::vector<const Camera*>& cameras = camerasScratch_;
+    cameras.clear();
+    for (const Camera* c : Camera::allIn(scene))
+        if (c->pixelSize().x >= 1.0f && c->pixelSize().y >= 1.0f) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    gatherItems(scene, cameras);
 
     frame_.views.resize(cameras.size());
-    std::vector<const RenderTarget*> cleared;
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         CameraView& view = frame_.views[i];
         gatherView(*cameras[i], view);
-        view.clearColorBuffer = std::find(cleared.begin(), cleared.end(), view.target) == cleared.end();
-        if (view.clearColorBuffer) cleared.push_back(view.target);
+        view.clearColorBuffer =
+            std::none_of(frame_.views.begin(), frame_.views.begin() + static_cast<std::ptrdiff_t>(i),
+                         [&](const CameraView& earlier) { return earlier.target == view.target; });
         gatherParticles(emitters, view);
         fitShadow(view);
     }
     return frame_;
 }
 
-void RenderWorld::gatherItems(const Scene& scene) {
+void RenderWorld::gatherItems(const Scene& scene, const std::vector<const Camera*>& cameras) {
     frame_.items.clear();
-    for (const MeshRenderer* r : MeshRenderer::all()) {
-        if (!r->mesh || r->mesh->empty() || &r->scene() != &scene) continue;
+    // A mesh still to come is made once its object is within reach of a camera's view: near
+    // enough that it might be seen, far from the places nobody looks at.
+    constexpr float kReach = 1000.0f;
+    std::vector<Frustum> views;
+    auto withinReach = [&](const Transform& t) {
+        if (views.empty())
+            for (const Camera* c : cameras) views.push_back(frustumPlanes(c->viewProjection()));
+        const glm::vec3 p = t.position();
+        const Bounds around{p - glm::vec3(kReach), p + glm::vec3(kReach)};
+        return std::any_of(views.begin(), views.end(),
+                           [&](const Frustum& f) { return intersects(f, around); });
+    };
+    for (MeshRenderer* r : MeshRenderer::allIn(scene)) {
+        if (r->meshToCome() && (r->meshSource()->made() || withinReach(r->transform()))) r->resolvedMesh();
+        if (!r->mesh || r->mesh->empty()) continue;
         RenderItem item;
         item.mesh = r->mesh.get();
         item.material = &r->drawnMaterial();
@@ -264,7 +275,23 @@ void RenderWorld::gatherParticles(const std::vector<ParticleEmitter*>& emitters,
 
 // Fits the shadow map's box around what the camera sees of the shadow receivers, stretched
 // towards the light to take in every caster in front of them. The box grows in coarse steps and
-// its origin snaps to whole texels so shadow edges hold still while the camera pans.
+// its origin snaps to whole texels so shadow edges hold still while the camera pans. The map has
+// about as many texels as the view has pixels across that box (a power of two, at most the
+// largest map): a finer map costs fill and looks no better on the screen.
+int RenderWorld::shadowMapSizeFor(const CameraView& view, float extent) const {
+    // World units a texel may cover: one and a half pixels of the view (the soft edge hides the
+    // rest); a perspective view gets the largest map.
+    constexpr float kPixelsPerTexel = 1.5f;
+    const float pixel =
+        view.orthographic && view.height > 0 && view.projection[1][1] > 0.0f
+            ? kPixelsPerTexel * 2.0f / (view.projection[1][1] * static_cast<float>(view.height))
+            : 0.0f;
+    if (!(pixel > 0.0f)) return shadowMapSize_;
+    int size = kSmallestShadowMap;
+    while (size < shadowMapSize_ && static_cast<float>(size) * pixel < extent) size *= 2;
+    return std::min(size, shadowMapSize_);
+}
+
 void RenderWorld::fitShadow(CameraView& view) const {
     ShadowView& shadow = view.shadow;
     shadow.enabled = false;
@@ -288,11 +315,12 @@ void RenderWorld::fitShadow(CameraView& view) const {
         hi = glm::max(hi, toLight * p);
     }
 
-    const float size = static_cast<float>(shadowMapSize_);
     auto quantized = [](float extent) {
         return std::exp2(std::ceil(std::log2(std::max(extent, 1e-3f)) * 8.0f) / 8.0f);
     };
     const glm::vec2 extent(quantized((hi.x - lo.x) * 1.02f), quantized((hi.y - lo.y) * 1.02f));
+    shadow.mapSize = shadowMapSizeFor(view, std::max(extent.x, extent.y));
+    const float size = static_cast<float>(shadow.mapSize);
     const glm::vec2 texel = extent / size;
     const glm::vec2 origin = glm::floor((glm::vec2(lo + hi) * 0.5f - extent * 0.5f) / texel) * texel;
 

@@ -47,6 +47,7 @@ struct ParticleBatch {
 
 struct ShadowView {
     bool enabled = false;
+    int mapSize = 0;                     // texels on a side, as much as the view needs
     glm::mat4 viewProjection{1.0f};      // world to the shadow map's clip space
     float texelWorldSize = 0.0f;         // world units one shadow texel covers
     std::vector<std::uint32_t> casters;  // indices into RenderFrame::items
@@ -81,7 +82,9 @@ struct RenderFrame {
 
 class RenderWorld {
 public:
+    // shadowMapSize: the largest shadow map (0: no shadows).
     explicit RenderWorld(int shadowMapSize = 2048) : shadowMapSize_(shadowMapSize) {}
+    void setShadowMapSize(int size) { shadowMapSize_ = size; }
 
     // Steps the scene's particle emitters to the current game time and gathers every view.
     const RenderFrame& prepare(Scene& scene);
@@ -93,13 +96,17 @@ public:
     static const Image& sparkleSprite();
 
 private:
-    void gatherItems(const Scene& scene);
+    void gatherItems(const Scene& scene, const std::vector<const Camera*>& cameras);
     void gatherView(const Camera& camera, CameraView& view);
     void gatherParticles(const std::vector<ParticleEmitter*>& emitters, CameraView& view);
     void fitShadow(CameraView& view) const;
+    int shadowMapSizeFor(const CameraView& view, float extent) const;
+
+    static constexpr int kSmallestShadowMap = 256;
 
     int shadowMapSize_;
     RenderFrame frame_;
+    std::vector<const Camera*> camerasScratch_;
     std::vector<float> depthScratch_;
     std::vector<std::uint32_t> orderScratch_;
 };

@@ -62,17 +62,23 @@ glm::vec3 Spline::worldPoint(int index) const {
     return transform().transformPoint(points_[static_cast<std::size_t>(index)]);
 }
 
-void Spline::ensureCache() const {
+void Spline::rebuild() const {
     if (curveStale_) {
         buildCurve();
         curveStale_ = false;
         tableStale_ = true;
     }
-    const glm::mat4& m = transform().localToWorld();
-    if (tableStale_ || m != tableMatrix_) {
+    // The transform's version says whether its matrix was worked out anew; a rebuild from an
+    // unchanged matrix gives the same table, so the version is all that needs comparing.
+    const Transform& t = transform();
+    const std::uint64_t transformVersion = t.worldVersion();
+    if (tableStale_ || transformVersion != tableTransformVersion_) {
+        const glm::mat4& m = t.localToWorld();
         buildTable(m);
         tableMatrix_ = m;
+        tableTransformVersion_ = transformVersion;
         tableStale_ = false;
+        ++version_;
     }
 }
 
@@ -175,14 +181,43 @@ Spline::Location Spline::locate(float distance) const {
     const float d = std::clamp(distance, 0.0f, length_);
     auto hi = std::upper_bound(samples_.begin(), samples_.end(), d,
                                [](float value, const Sample& s) { return value < s.distance; });
-    if (hi == samples_.end()) return {samples_.back().segment, samples_.back().u};
-    const Sample& upper = *hi;
-    const Sample& lower = *(hi - 1);
+    return locateAfter(d, static_cast<std::size_t>(hi - samples_.begin()));
+}
+
+// The same sample as the binary search above (the first one beyond d), looked for from the hint
+// outwards: a follower's place moves by a sample or two a frame.
+Spline::Location Spline::locate(float distance, std::size_t& hint) const {
+    const float d = std::clamp(distance, 0.0f, length_);
+    const std::size_t n = samples_.size();
+    std::size_t hi = std::min(std::max<std::size_t>(hint, 1), n);
+    while (hi > 1 && d < samples_[hi - 1].distance) --hi;
+    while (hi < n && !(d < samples_[hi].distance)) ++hi;
+    hint = hi;
+    return locateAfter(d, hi);
+}
+
+Spline::Location Spline::locateAfter(float d, std::size_t hi) const {
+    if (hi >= samples_.size()) return {samples_.back().segment, samples_.back().u};
+    const Sample& upper = samples_[hi];
+    const Sample& lower = samples_[hi - 1];
     // The sample before a segment's first one ends the previous segment: it is u = 0 of this one.
     const float u0 = lower.segment == upper.segment ? lower.u : 0.0f;
     const float span = upper.distance - lower.distance;
     const float f = span > 0.0f ? (d - lower.distance) / span : 0.0f;
     return {upper.segment, u0 + (upper.u - u0) * f};
+}
+
+glm::vec3 Spline::pointAt(const Location& at) const {
+    return glm::vec3(tableMatrix_ *
+                     glm::vec4(segments_[static_cast<std::size_t>(at.segment)].at(at.u), 1.0f));
+}
+
+glm::vec3 Spline::tangentAt(const Location& at) const {
+    const Segment& seg = segments_[static_cast<std::size_t>(at.segment)];
+    glm::vec3 t = glm::mat3(tableMatrix_) * seg.derivative(at.u);
+    if (glm::length(t) < 1e-6f) t = glm::mat3(tableMatrix_) * (seg.at(1.0f) - seg.at(0.0f));
+    const float len = glm::length(t);
+    return len > 1e-12f ? t / len : transform().forward();
 }
 
 float Spline::length() const {
@@ -193,20 +228,25 @@ float Spline::length() const {
 glm::vec3 Spline::pointAtDistance(float distance) const {
     ensureCache();
     if (segments_.empty()) return worldPoint(0);
-    const Location at = locate(distance);
-    return glm::vec3(tableMatrix_ *
-                     glm::vec4(segments_[static_cast<std::size_t>(at.segment)].at(at.u), 1.0f));
+    return pointAt(locate(distance));
 }
 
 glm::vec3 Spline::tangentAtDistance(float distance) const {
     ensureCache();
     if (segments_.empty()) return transform().forward();
-    const Location at = locate(distance);
-    const Segment& seg = segments_[static_cast<std::size_t>(at.segment)];
-    glm::vec3 t = glm::mat3(tableMatrix_) * seg.derivative(at.u);
-    if (glm::length(t) < 1e-6f) t = glm::mat3(tableMatrix_) * (seg.at(1.0f) - seg.at(0.0f));
-    const float len = glm::length(t);
-    return len > 1e-12f ? t / len : transform().forward();
+    return tangentAt(locate(distance));
+}
+
+void Spline::sampleAtDistance(float distance, glm::vec3& point, glm::vec3& tangent, std::size_t& hint) const {
+    ensureCache();
+    if (segments_.empty()) {
+        point = worldPoint(0);
+        tangent = transform().forward();
+        return;
+    }
+    const Location at = locate(distance, hint);
+    point = pointAt(at);
+    tangent = tangentAt(at);
 }
 
 glm::vec3 Spline::pointAtRelative(float t) const {

@@ -9,11 +9,14 @@
 //   CatmullRom  a centripetal Catmull-Rom curve through every point (no loops or cusps), leaving
 //               and arriving along the end chords. Smoother for dense points, but a long leg after
 //               a short one bows out a little past the corner.
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -47,6 +50,17 @@ public:
     // t in 0..1 of the length.
     glm::vec3 pointAtRelative(float t) const;
     glm::vec3 tangentAtRelative(float t) const;
+    // Point and tangent at one distance, found once (what pointAtDistance and tangentAtDistance
+    // give). `hint` is a caller's memory of where on the path it last asked: a follower that
+    // moves a little each frame finds its place at once instead of searching the whole path.
+    void sampleAtDistance(float distance, glm::vec3& point, glm::vec3& tangent, std::size_t& hint) const;
+
+    // Changes whenever the world shape of the path is measured anew (its points, shape or its
+    // transform changed): what was worked out from an older version may be stale.
+    std::uint64_t version() const {
+        ensureCache();
+        return version_;
+    }
 
 private:
     // One piece of the curve in local space, a cubic: ((a u + b) u + c) u + d.
@@ -72,12 +86,19 @@ private:
     };
 
     void invalidate() { curveStale_ = true; }
-    void ensureCache() const;
+    void ensureCache() const {
+        if (curveStale_ || tableStale_ || transform().worldVersion() != tableTransformVersion_) rebuild();
+    }
+    void rebuild() const;
     void buildCurve() const;
     void buildRounded(const std::vector<glm::vec3>& p) const;
     void buildCatmullRom(const std::vector<glm::vec3>& p) const;
     void buildTable(const glm::mat4& localToWorld) const;
     Location locate(float distance) const;
+    Location locate(float distance, std::size_t& hint) const;
+    Location locateAfter(float d, std::size_t hi) const;
+    glm::vec3 pointAt(const Location& at) const;
+    glm::vec3 tangentAt(const Location& at) const;
 
     std::vector<glm::vec3> points_;
     SplineShape shape_ = SplineShape::Rounded;
@@ -86,6 +107,8 @@ private:
     mutable std::vector<Segment> segments_;
     mutable std::vector<Sample> samples_;
     mutable glm::mat4 tableMatrix_{0.0f};
+    mutable std::uint64_t tableTransformVersion_ = 0;
+    mutable std::uint64_t version_ = 0;
     mutable float length_ = 0.0f;
     mutable bool curveStale_ = true;
     mutable bool tableStale_ = true;

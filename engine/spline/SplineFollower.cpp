@@ -52,12 +52,27 @@ void SplineFollower::removeEndListener(int id) {
 
 glm::vec3 SplineFollower::position() const {
     const Spline* s = spline_.get();
-    return s ? s->pointAtDistance(distance_) : transform().position();
+    return s ? located(*s).point : transform().position();
 }
 
 glm::vec3 SplineFollower::forward() const {
     const Spline* s = spline_.get();
-    return s ? s->tangentAtDistance(distance_) : transform().forward();
+    return s ? located(*s).tangent : transform().forward();
+}
+
+const SplineFollower::Located& SplineFollower::located(const Spline& spline) const {
+    // A new path (or a new spline at an old address) always comes with a new path version.
+    const std::uint64_t splineVersion = spline.version();
+    Located& at = located_;
+    if (!at.valid || at.pathVersion != pathVersion_ || at.splineVersion != splineVersion ||
+        at.distance != distance_) {
+        spline.sampleAtDistance(distance_, at.point, at.tangent, sampleHint_);
+        at.pathVersion = pathVersion_;
+        at.splineVersion = splineVersion;
+        at.distance = distance_;
+        at.valid = true;
+    }
+    return at;
 }
 
 void SplineFollower::onEnable() {
@@ -73,8 +88,9 @@ void SplineFollower::onDisable() {
 void SplineFollower::place() {
     const Spline* s = spline_.get();
     if (!s) return;
-    transform().setPosition(s->pointAtDistance(distance_));
-    transform().setRotation(lookRotation(s->tangentAtDistance(distance_)));
+    const Located& at = located(*s);
+    transform().setPosition(at.point);
+    transform().setRotation(lookRotation(at.tangent));
 }
 
 void SplineFollower::advance(float deltaTime) {

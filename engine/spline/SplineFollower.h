@@ -6,6 +6,7 @@
 // follower on another path (setSpline, then setRelativePosition); the distance left over from the
 // frame is then carried onto the new path at once, so chained paths drive without a stall.
 // A negative speed drives back towards the start and stops there without an event.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -57,9 +58,21 @@ private:
         std::function<void()> fn;
     };
 
+    // Where on its path the follower stands, worked out once per place on the path: the mover,
+    // the car's body and its look ahead all read it.
+    struct Located {
+        std::uint64_t pathVersion = 0;
+        std::uint64_t splineVersion = 0;
+        float distance = 0.0f;
+        bool valid = false;
+        glm::vec3 point{0.0f};
+        glm::vec3 tangent{0.0f, 0.0f, 1.0f};
+    };
+
     void advance(float deltaTime);
     void place();
     void reportEnd();
+    const Located& located(const Spline& spline) const;
 
     Ref<Spline> spline_;
     float distance_ = 0.0f;
@@ -67,6 +80,8 @@ private:
     std::uint64_t pathVersion_ = 0;  // changes whenever the path or the place on it is set
     std::vector<Listener> listeners_;
     int nextListenerId_ = 1;
+    mutable Located located_;
+    mutable std::size_t sampleHint_ = 1;
 
     SplineFollowerSystem* system_ = nullptr;
     int slot_ = -1;

@@ -174,6 +174,8 @@ void KeyValueStore::setFloat(std::string_view key, float value) {
 }
 
 void KeyValueStore::setText(std::string_view key, std::string_view value) {
+    // Long texts (the stations) are set again unchanged on most coin changes: compare before copying.
+    if (const StoredValue* old = impl_->find(key, StoredType::Text); old && old->s == value) return;
     impl_->set(key, textValue(value));
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/tween/TweenRunner.h"
+
 namespace engine {
 
 // State ---------------------------------------------------------------------------------------------
@@ -76,6 +78,7 @@ void TweenState::restart() {
     loopsDone = 0;
     delayLeft = delay;
     paused = false;
+    if (runner) runner->wake(*this);
     if (started) applyAt(0.0f, 0);
 }
 
@@ -127,7 +130,9 @@ Tween& Tween::setTarget(const Object* target) {
 }
 
 void Tween::kill(bool complete) {
-    if (state_) state_->kill(complete);
+    if (!state_) return;
+    state_->kill(complete);
+    if (state_->runner) state_->runner->forgetIfEnded(*state_);
 }
 
 void Tween::pause() {
@@ -135,7 +140,9 @@ void Tween::pause() {
 }
 
 void Tween::play() {
-    if (state_) state_->paused = false;
+    if (!state_) return;
+    state_->paused = false;
+    if (state_->runner) state_->runner->wake(*state_);
 }
 
 void Tween::restart() {

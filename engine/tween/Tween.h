@@ -6,6 +6,7 @@
 // seconds, `loops` times (-1: forever). When done it calls its completion callbacks and ends; an
 // ended tween cannot be played again (start a new one). A tween with a target ends silently when
 // the target is destroyed.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "engine/tween/Ease.h"
 
 namespace engine {
+
+class TweenRunner;
 
 enum class LoopType {
     Restart,  // every loop runs from the start value again
@@ -42,6 +45,11 @@ struct TweenState {
     bool started = false;
     bool paused = false;
     bool active = true;
+
+    // The runner's bookkeeping: creation order, and the place among its resting (paused) tweens.
+    TweenRunner* runner = nullptr;
+    std::uint64_t serial = 0;
+    int restSlot = -1;
 
     void advance(float deltaTime);
     void kill(bool complete);

@@ -2,6 +2,12 @@
 // TweenRunner: advances the scene's tweens in the AfterUpdate phase, in the order they were created.
 // Tweens created during a step (by a completion callback, say) first move on the next frame.
 // Completion callbacks run inside the step and may start, kill or chain tweens.
+//
+// A paused tween (the looping animation of an object that was switched off) leaves the step at
+// the end of the frame and rests until it is played again; it then takes its place in creation
+// order again, so resting changes nothing of what the tweens do, only what a frame costs. Resting
+// tweens whose target is gone are let go a few a frame.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,7 +31,11 @@ public:
     // A tween that calls apply with the eased progress; onStart runs when its delay is over.
     Tween create(float duration, std::function<void(float)> apply, std::function<void()> onStart = {});
     void killTweensOf(const Object* target, bool complete = false);
+    // Tweens that have not ended, stepped or resting.
     std::size_t activeCount() const;
+    // Tweens the frame steps, and paused ones resting outside the step.
+    std::size_t steppedCount() const { return running_.size(); }
+    std::size_t restingCount() const { return resting_.size(); }
 
     void step(FramePhase phase) override;
     // Advances every tween by the given scaled and unscaled seconds.
@@ -35,12 +45,30 @@ public:
 
 private:
     friend class TweenAnimation;
+    friend struct TweenState;
+    friend class Tween;
 
     void addAnimation(TweenAnimation& animation);
     void removeAnimation(TweenAnimation& animation);
 
-    std::vector<std::shared_ptr<TweenState>> tweens_;
-    std::vector<TweenAnimation*> animations_;  // active and enabled ones, in enable order
+    // A resting tween played again goes back into the step; an ended one is let go.
+    void wake(TweenState& state);
+    void forgetIfEnded(TweenState& state);
+    void rest(std::shared_ptr<TweenState> state);
+    std::shared_ptr<TweenState> takeResting(TweenState& state);
+    void letGoOfLostResting();
+
+    std::vector<std::shared_ptr<TweenState>> running_;  // in creation order
+    std::vector<std::shared_ptr<TweenState>> resting_;  // paused, in no order
+    std::vector<TweenAnimation*> animations_;           // active and enabled ones, in enable order
+    std::uint64_t nextSerial_ = 1;
+    std::size_t lostCursor_ = 0;
+    // While stepping: the next tween to step, the end of those that existed when the step
+    // began, and the first serial made during the step.
+    bool stepping_ = false;
+    std::size_t cursor_ = 0;
+    std::size_t end_ = 0;
+    std::uint64_t stepSerial_ = 0;
 };
 
 }  // namespace engine

@@ -5,19 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
 
 namespace engine {
-namespace {
-std::vector<Canvas*>& registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-}  // namespace
-
 float Canvas::scaleFactor() const {
     const glm::vec2 screen = screenSize();
     if (screen.x <= 0.0f || screen.y <= 0.0f || referenceResolution.x <= 0.0f ||
@@ -58,17 +52,17 @@ void Canvas::awake() {
 }
 
 void Canvas::onEnable() {
-    registry().push_back(this);
+    SceneRegistry<Canvas>::of(scene()).add(*this);
 }
 
 void Canvas::onDisable() {
-    std::erase(registry(), this);
+    SceneRegistry<Canvas>::leave(*this);
 }
 
 std::vector<Canvas*> Canvas::canvasesOf(const Scene& scene) {
-    std::vector<Canvas*> out;
-    for (Canvas* c : registry())
-        if (&c->scene() == &scene) out.push_back(c);
+    const auto* canvases = SceneRegistry<Canvas>::in(scene);
+    if (!canvases) return {};
+    std::vector<Canvas*> out = canvases->items();
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;

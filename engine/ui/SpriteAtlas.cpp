@@ -1,6 +1,11 @@
 #include "engine/ui/SpriteAtlas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <system_error>
 
 namespace engine {
 
@@ -75,6 +80,145 @@ std::shared_ptr<const Sprite> SpriteAtlas::add(const std::string& name, const Im
 std::shared_ptr<const Sprite> SpriteAtlas::find(std::string_view name) const {
     auto it = sprites_.find(name);
     return it == sprites_.end() ? nullptr : it->second;
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+constexpr char kMagic[] = "SUDS-ATLAS-1";
+// Bounds a file from the disk must keep before anything is made from it.
+constexpr std::uint32_t kMaxPages = 64, kMaxSprites = 4096, kMaxSide = 8192, kMaxName = 256;
+
+struct Writer {
+    std::string bytes;
+    void u32(std::uint32_t v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    void f32(float v) { bytes.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    void text(std::string_view s) {
+        u32(static_cast<std::uint32_t>(s.size()));
+        bytes.append(s);
+    }
+};
+
+struct Reader {
+    const std::string& bytes;
+    std::size_t at = 0;
+    bool ok = true;
+    bool take(void* out, std::size_t n) {
+        if (!ok || bytes.size() - at < n) return ok = false;
+        std::memcpy(out, bytes.data() + at, n);
+        at += n;
+        return true;
+    }
+    std::uint32_t u32() {
+        std::uint32_t v = 0;
+        take(&v, sizeof v);
+        return v;
+    }
+    float f32() {
+        float v = 0.0f;
+        take(&v, sizeof v);
+        return v;
+    }
+    std::string text(std::uint32_t limit) {
+        const std::uint32_t n = u32();
+        if (n > limit || bytes.size() - at < n) {
+            ok = false;
+            return {};
+        }
+        std::string s(bytes.data() + at, n);
+        at += n;
+        return s;
+    }
+};
+}  // namespace
+
+bool SpriteAtlas::save(const std::filesystem::path& file, std::string_view key) const {
+    Writer w;
+    w.text(kMagic);
+    w.text(key);
+    w.u32(static_cast<std::uint32_t>(pageSize_));
+    w.u32(static_cast<std::uint32_t>(padding_));
+    w.u32(static_cast<std::uint32_t>(pages_.size()));
+    for (const auto& page : pages_) {
+        w.u32(static_cast<std::uint32_t>(page->width()));
+        w.u32(static_cast<std::uint32_t>(page->height()));
+        w.u32(page->linearFilter ? 1u : 0u);
+        w.bytes.append(reinterpret_cast<const char*>(page->data()), page->byteSize());
+    }
+    w.u32(static_cast<std::uint32_t>(sprites_.size()));
+    for (const auto& [name, s] : sprites_) {
+        w.text(name);
+        const auto page = std::find(pages_.begin(), pages_.end(), s->texture);
+        w.u32(static_cast<std::uint32_t>(page - pages_.begin()));
+        for (float v :
+             {s->pixelRect.min.x, s->pixelRect.min.y, s->pixelRect.max.x, s->pixelRect.max.y, s->border.left,
+              s->border.bottom, s->border.right, s->border.top, s->pivot.x, s->pivot.y, s->pixelsPerUnit})
+            w.f32(v);
+    }
+    // Written aside and renamed into place: a reader never sees half a file.
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    const std::filesystem::path part = file.string() + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (!out.write(w.bytes.data(), static_cast<std::streamsize>(w.bytes.size()))) return false;
+    }
+    std::filesystem::rename(part, file, ec);
+    if (ec) std::filesystem::remove(part, ec);
+    return !ec;
+}
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::load(const std::filesystem::path& file, std::string_view key) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size > std::size_t{kMaxPages} * kMaxSide * kMaxSide * 4) return nullptr;
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return nullptr;
+    Reader r{bytes};
+    if (r.text(kMaxName) != kMagic || r.text(kMaxName) != key || !r.ok) return nullptr;
+    const std::uint32_t pageSize = r.u32(), padding = r.u32(), pageCount = r.u32();
+    if (!r.ok || pageSize > kMaxSide || padding > 64 || pageCount > kMaxPages) return nullptr;
+    auto atlas = std::make_unique<SpriteAtlas>(static_cast<int>(pageSize), static_cast<int>(padding));
+    for (std::uint32_t i = 0; i < pageCount; ++i) {
+        const std::uint32_t w = r.u32(), h = r.u32(), linear = r.u32();
+        if (!r.ok || w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return nullptr;
+        // Nothing is allocated for pixels the file does not hold.
+        if (bytes.size() - r.at < std::size_t{w} * h * 4) return nullptr;
+        const std::size_t index = atlas->newPage(static_cast<int>(w), static_cast<int>(h));
+        Image& page = *atlas->pages_[index];
+        page.linearFilter = linear != 0;
+        if (!r.take(page.data(), page.byteSize())) return nullptr;
+        page.markChanged();
+        atlas->layout_[index].bottom = static_cast<int>(h);  // full: new sprites get new pages
+    }
+    const std::uint32_t spriteCount = r.u32();
+    if (!r.ok || spriteCount > kMaxSprites) return nullptr;
+    for (std::uint32_t i = 0; i < spriteCount; ++i) {
+        auto s = std::make_shared<Sprite>();
+        s->name = r.text(kMaxName);
+        const std::uint32_t page = r.u32();
+        float v[11];
+        for (float& f : v) f = r.f32();
+        if (!r.ok || page >= pageCount ||
+            !std::all_of(std::begin(v), std::end(v), [](float f) { return std::isfinite(f); }))
+            return nullptr;
+        const Image& texture = *atlas->pages_[page];
+        const Rect2D rect{{v[0], v[1]}, {v[2], v[3]}};
+        if (!(rect.min.x >= 0.0f && rect.min.y >= 0.0f && rect.max.x <= static_cast<float>(texture.width()) &&
+              rect.max.y <= static_cast<float>(texture.height()) && rect.min.x <= rect.max.x &&
+              rect.min.y <= rect.max.y))
+            return nullptr;
+        s->texture = atlas->pages_[page];
+        s->pixelRect = rect;
+        s->border = {v[4], v[5], v[6], v[7]};
+        s->pivot = {v[8], v[9]};
+        s->pixelsPerUnit = v[10] > 0.0f ? v[10] : 1.0f;
+        atlas->sprites_[s->name] = s;
+    }
+    if (r.at != bytes.size()) return nullptr;
+    return atlas;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/UiButton.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -23,18 +24,39 @@ void UiButton::setInteractable(bool on) {
 
 bool UiButton::isInteractable() const {
     if (!interactable_) return false;
+    // Groups above an inactive button change without telling anyone: ask them directly.
+    if (!gameObject().activeInHierarchy()) return groupsAllowInteraction();
+    const std::uint64_t version = scene().hierarchyVersion();
+    if (!groupsKnown_ || groupsVersion_ != version) {
+        groupsAllow_ = groupsAllowInteraction();
+        groupsVersion_ = version;
+        groupsKnown_ = true;
+    }
+    return groupsAllow_;
+}
+
+bool UiButton::groupsAllowInteraction() const {
     for (const GameObject* o = &gameObject(); o; o = o->parent())
-        for (const CanvasGroup* g : o->getComponents<CanvasGroup>())
-            if (g->enabled() && !g->interactable()) return false;
+        for (const auto& c : o->components())
+            if (const auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+                g && g->enabled() && !g->interactable())
+                return false;
     return true;
 }
 
 Graphic* UiButton::targetGraphic() const {
     if (Graphic* g = target_.get()) return g;
-    return gameObject().getComponent<Graphic>();
+    // Components are only ever added to an object, so an unchanged count means the same answer.
+    const std::size_t count = gameObject().components().size();
+    if (ownGraphicSearched_ != count) {
+        ownGraphic_ = gameObject().getComponent<Graphic>();
+        ownGraphicSearched_ = count;
+    }
+    return ownGraphic_.get();
 }
 
 void UiButton::onEnable() {
+    groupsKnown_ = false;
     applyTint();
 }
 

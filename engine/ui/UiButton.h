@@ -3,6 +3,9 @@
 // object unless set) with the pressed colour and shrinks slightly; released over itself it runs
 // onClick. A button that is not interactable (or sits under a non-interactable canvas group)
 // shows the disabled tint and ignores presses, which still do not reach the world behind it.
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/core/Object.h"
 #include "engine/ui/UiEvent.h"
 #include "engine/ui/UiPointerHandler.h"
@@ -47,11 +50,20 @@ public:
 private:
     void setPressed(bool pressed);
     void applyTint();
+    bool groupsAllowInteraction() const;
 
     bool interactable_ = true;
     bool pressed_ = false;
     glm::vec3 scaleBeforePress_{1.0f};
     Ref<Graphic> target_;
+    // What the enclosing canvas groups allow, as of a hierarchy version of the scene; and the
+    // graphic found on the object, as of its number of components. Both are looked up again
+    // only when those change, so the tint costs a frame nothing.
+    mutable bool groupsAllow_ = true;
+    mutable bool groupsKnown_ = false;
+    mutable std::uint64_t groupsVersion_ = 0;
+    mutable Ref<Graphic> ownGraphic_;
+    mutable std::size_t ownGraphicSearched_ = 0;  // component count at the search; 0: not yet
 };
 
 }  // namespace engine

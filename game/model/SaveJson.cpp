@@ -243,8 +243,85 @@ std::optional<rapidjson::Document> parseArray(std::string_view json) {
 }
 }  // namespace
 
-std::string SaveJson::WriteStations(const std::vector<StationRef>& stations) {
-    return write([&](Writer& w, rapidjson::StringBuffer& out) {
+namespace {
+// Every saved field of the stations, packed as raw bytes: comparing it costs a small part of
+// writing the JSON, which changes far less often than the stations are saved (every coin).
+class Fingerprint {
+public:
+    void clear() { bytes_.clear(); }
+    const std::string& bytes() const { return bytes_; }
+    void add(int v) { bytes_.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    void add(bool v) { bytes_.push_back(v ? '\1' : '\0'); }
+    void add(const std::optional<std::string>& text) {
+        add(text.has_value());
+        if (!text) return;
+        add(static_cast<int>(text->size()));
+        bytes_.append(*text);
+    }
+    void add(const CarClass& c) {
+        add(c.id);
+        add(c.index);
+        add(c.stationIndex);
+        add(c.researchTime);
+        add(c.claimed);
+        add(c.reaching);
+        add(static_cast<int>(c.state));
+        add(static_cast<int>(c.itemType));
+        add(c.unlock);
+        add(c.CurrentAttribute);
+    }
+    void add(const ObjectsClass& o) {
+        for (int v :
+             {o.index, o.objectsid, o.unlockLevel, o.sceneLevel, o.priceLevel, o.speedLevel,
+              o.carFrequencyLevel, o.parkCapacityLevel, o.lineCapacityLevel, o.popLevel, o.ticketLevel})
+            add(v);
+        add(o.unlock);
+    }
+    void add(const std::vector<CarRef>& cars) {
+        add(static_cast<int>(cars.size()));
+        for (const auto& c : cars) {
+            add(c != nullptr);
+            if (c) add(*c);
+        }
+    }
+    void add(const StationClass& s) {
+        add(s.index);
+        add(s.unlock);
+        add(static_cast<int>(s.objects.size()));
+        for (const auto& o : s.objects) {
+            add(o != nullptr);
+            if (o) add(*o);
+        }
+        add(s.unlockLevel);
+        add(s.ornamentsLevel);
+        for (const auto* list :
+             {&s.levelCarlist, &s.itemLevelCarList, &s.coinCarList, &s.researchCarList, &s.carList})
+            add(*list);
+    }
+
+private:
+    std::string bytes_;
+};
+
+// The last stations written, by their fingerprint. A pure memo: a mismatch writes them anew.
+struct WrittenStations {
+    Fingerprint fingerprint;
+    Fingerprint scratch;
+    std::string json;
+};
+}  // namespace
+
+const std::string& SaveJson::WriteStations(const std::vector<StationRef>& stations) {
+    static thread_local WrittenStations last;
+    Fingerprint& now = last.scratch;
+    now.clear();
+    now.add(static_cast<int>(stations.size()));
+    for (const auto& s : stations) {
+        now.add(s != nullptr);
+        if (s) now.add(*s);
+    }
+    if (!last.json.empty() && now.bytes() == last.fingerprint.bytes()) return last.json;
+    last.json = write([&](Writer& w, rapidjson::StringBuffer& out) {
         w.StartArray();
         for (const auto& s : stations)
             if (s)
@@ -253,6 +330,8 @@ std::string SaveJson::WriteStations(const std::vector<StationRef>& stations) {
                 w.Null();
         w.EndArray();
     });
+    std::swap(last.fingerprint, last.scratch);
+    return last.json;
 }
 
 std::string SaveJson::WriteCars(const std::vector<CarRef>& cars) {

@@ -11,7 +11,10 @@
 
 class SaveJson {
 public:
-    static std::string WriteStations(const std::vector<StationRef>& stations);
+    // The stations are saved on every coin change but change far less often: the text of the last
+    // call is kept and handed out again while no saved field changed. It stays valid until the
+    // next call.
+    static const std::string& WriteStations(const std::vector<StationRef>& stations);
     static std::string WriteCars(const std::vector<CarRef>& cars);
     static std::string WriteInts(const std::vector<int>& values);
 

@@ -4,42 +4,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include <rapidjson/document.h>
 
+#include "tests/app/ExecutableRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-std::string run(const std::string& args) {
-    const std::string cmd = std::string(SUDS_EXECUTABLE) + " " + args + " 2>/dev/null";
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        std::array<char, 4096> buf{};
-        while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-        pclose(p);
-    }
-    return out;
-}
-
-// The report without the wall time, which is the only thing that may differ between two runs.
-std::string withoutWallTime(std::string report) {
-    const auto at = report.find("\"wall_seconds\":");
-    if (at == std::string::npos) return report;
-    const auto end = report.find(',', at);
-    return report.erase(at, end - at + 1);
-}
-
 struct BotRun : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("sudsville-bot-" + std::to_string(::getpid()));
     void TearDown() override { fs::remove_all(dir); }
     std::string play(int seconds, const std::string& name, int seed = 1) {
         fs::remove_all(dir / name);
-        return run("--headless --bot --seconds " + std::to_string(seconds) + " --seed " +
-                   std::to_string(seed) + " --report --data-dir " + (dir / name).string());
+        return runExecutable("--headless --bot --seconds " + std::to_string(seconds) + " --seed " +
+                             std::to_string(seed) + " --report --data-dir " + (dir / name).string());
     }
 };
 

@@ -16,10 +16,12 @@ std::optional<CommandLine> parse(std::initializer_list<const char*> args, std::s
 
 TEST(CommandLine, ReadsTheRunFlags) {
     std::string error;
-    const auto cl =
-        parse({"--headless", "--seconds", "7200", "--seed", "1", "--data-dir", "/tmp/x", "--fixed-dt", "0.02",
-               "--report", "--bot", "--lang", "ja", "--size", "1080x2340", "--panel", "GameingPanel"},
-              error);
+    const auto cl = parse({"--headless",  "--seconds",        "7200",       "--seed", "1",
+                           "--data-dir",  "/tmp/x",           "--fixed-dt", "0.02",   "--report",
+                           "--bot",       "--lang",           "ja",         "--size", "1080x2340",
+                           "--start",     "2026-12-23T09:00", "--quality",  "low",    "--panel",
+                           "GameingPanel"},
+                          error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_DOUBLE_EQ(*cl->seconds, 7200);
@@ -30,6 +32,8 @@ TEST(CommandLine, ReadsTheRunFlags) {
     EXPECT_EQ(cl->lang, "ja");
     EXPECT_EQ(cl->width, 1080);
     EXPECT_EQ(cl->height, 2340);
+    EXPECT_EQ(cl->start, "2026-12-23T09:00");
+    EXPECT_EQ(cl->quality, "low");
     EXPECT_EQ(cl->panel, "GameingPanel");
 }
 
@@ -47,6 +51,9 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
                                                        {"--screenshot", "a.png"},
                                                        {"--at", "3"},
                                                        {"--headless", "--screenshot", "a.png", "--at", "1"},
+                                                       {"--headless", "--start", "tomorrow"},
+                                                       {"--start", "2026-12-23"},
+                                                       {"--quality", "ultra"},
                                                        {"save"},
                                                        {"save", "import"},
                                                        {"save", "export", "--bot"},

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 
 #include "engine/render/gl/GlApi.h"
@@ -71,23 +72,35 @@ bool GlBackend::init(std::string* error) {
     particlePass_ = std::make_unique<GlParticlePass>();
     uiPass_ = std::make_unique<GlUiPass>();
     screenSurface_ = std::make_unique<GlSurface>();
-    if (!meshPass_->init(error) || !particlePass_->init(error) || !uiPass_->init(error)) return false;
-    if (options_.shadowMapSize > 0 && !shadowMap_->ensure(options_.shadowMapSize)) {
-        Log::warning("shadow map of {} texels refused; drawing without shadows", options_.shadowMapSize);
-        world_ = RenderWorld(0);
-    }
-
+    if (!meshPass_->init(options_.shadowMapSize > 0, error) || !particlePass_->init(error) ||
+        !uiPass_->init(error))
+        return false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetIntegerv(GL_SAMPLES, &windowSamples_);
-    GLint maxSamples = 1;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    surfaceSamples_ = std::clamp(options_.samples, 1, std::max(1, maxSamples));
-    useScreenSurface_ = windowSamples_ < 2 && surfaceSamples_ > 1;
+    setOptions(options_);
     reportGlErrors("renderer set-up");
     Log::info("GL renderer: {} ({}), window samples {}",
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
               reinterpret_cast<const char*>(glGetString(GL_VERSION)), windowSamples_);
     return true;
+}
+
+void GlBackend::setOptions(const Options& options) {
+    options_ = options;
+    // The map is made at the size each view needs (at most this), on first use.
+    world_.setShadowMapSize(std::max(0, options.shadowMapSize));
+    if (options.shadowMapSize <= 0) shadowMap_->ensure(0);
+    GLint maxSamples = 1;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    surfaceSamples_ = std::clamp(options.samples, 1, std::max(1, maxSamples));
+    useScreenSurface_ = windowSamples_ < 2 && surfaceSamples_ > 1;
+    if (!useScreenSurface_) screenSurface_->release();
+    // Render-target surfaces are made again with the new samples.
+    targets_.clear();
+}
+
+void GlBackend::finish() {
+    glFinish();
 }
 
 int GlBackend::screenSamples() const {
@@ -101,8 +114,11 @@ std::size_t GlBackend::cachedTextures() const {
 }
 
 void GlBackend::renderFrame(Scene& scene, const DrawList2D* ui) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     ++frame_;
     const RenderFrame& frame = world_.prepare(scene);
+    const auto gathered = Clock::now();
     screenWidth_ = std::max(1, Screen::width());
     screenHeight_ = std::max(1, Screen::height());
     if (useScreenSurface_ && !screenSurface_->ensure(screenWidth_, screenHeight_, surfaceSamples_)) {
@@ -112,6 +128,10 @@ void GlBackend::renderFrame(Scene& scene, const DrawList2D* ui) {
 
     bool screenCleared = false;
     for (const CameraView& view : frame.views) {
+        if (view.shadow.enabled && !shadowMap_->ensure(view.shadow.mapSize)) {
+            Log::warning("shadow map of {} texels refused; drawing without shadows", view.shadow.mapSize);
+            world_.setShadowMapSize(0);
+        }
         if (view.shadow.enabled && shadowMap_->size() > 0)
             meshPass_->drawShadowMap(frame, view, *shadowMap_, *meshes_, frame_);
         if (!bindView(view)) continue;
@@ -137,6 +157,8 @@ void GlBackend::renderFrame(Scene& scene, const DrawList2D* ui) {
     drawnOnce_ = true;
     if (frame_ % kSweepInterval == 0) evictIdle();
     reportGlErrors("a frame");
+    cost_.gatherMs = std::chrono::duration<double, std::milli>(gathered - start).count();
+    cost_.submitMs = std::chrono::duration<double, std::milli>(Clock::now() - gathered).count();
 }
 
 bool GlBackend::bindView(const CameraView& view) {

@@ -25,8 +25,14 @@ struct CameraView;
 class GlBackend final : public RenderBackend {
 public:
     struct Options {
-        int shadowMapSize = 2048;  // 0 turns shadows off
-        int samples = 4;           // multisampling of off-screen surfaces
+        int shadowMapSize = 2048;  // the largest shadow map; 0 turns shadows off
+        int samples = 4;           // multisampling of off-screen surfaces (1: none)
+    };
+    // CPU time of the last frame: working out what the cameras see, and issuing the GL calls
+    // (the GPU may still be drawing when renderFrame returns).
+    struct FrameCost {
+        double gatherMs = 0.0;
+        double submitMs = 0.0;
     };
 
     // Nothing (and the reason in `error`) without a current GL 3.3 context or when a shader fails.
@@ -41,6 +47,13 @@ public:
     const char* name() const override { return "gl"; }
 
     RenderWorld& world() { return world_; }
+    const Options& options() const { return options_; }
+    // Shadows and multisampling change while the game runs (the quality setting). Multisampling a
+    // window that has samples of its own cannot be turned off: open it without for that.
+    void setOptions(const Options& options);
+    const FrameCost& lastFrameCost() const { return cost_; }
+    // Waits until the GPU has drawn everything asked of it (measuring a frame shown).
+    void finish();
     // Samples per pixel of the screen picture (1: none).
     int screenSamples() const;
     // GPU objects held (meshes, textures, render-target surfaces): stays flat over long runs.
@@ -75,6 +88,7 @@ private:
     int surfaceSamples_ = 1;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
+    FrameCost cost_;
     bool drawnOnce_ = false;
     bool useScreenSurface_ = false;
     std::uint64_t frame_ = 0;

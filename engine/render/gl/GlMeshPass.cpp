@@ -60,15 +60,23 @@ bool GlMeshPass::MeshProgram::build(unsigned features, std::string* error) {
     return true;
 }
 
-bool GlMeshPass::init(std::string* error) {
-    // The everyday variants up front, so the first frames do not stall on compiling.
+bool GlMeshPass::init(bool shadows, std::string* error) {
+    // The everyday variants up front, so the first frames do not stall on compiling; the shadow
+    // programs only when shadows are drawn (they are built on first use if they come on later).
     for (unsigned features : {0u, unsigned{kLit}, unsigned{kLit | kShadowed}, unsigned{kTextured}}) {
+        if ((features & kShadowed) && !shadows) continue;
         variants_[features] = std::make_unique<MeshProgram>();
         if (!variants_[features]->build(features, error)) return false;
     }
+    if (shadows && !buildShadowProgram(error)) return false;
+    glGenBuffers(1, &instanceBuffer_);
+    return true;
+}
+
+bool GlMeshPass::buildShadowProgram(std::string* error) {
+    if (shadowProgram_.valid()) return true;
     if (!shadowProgram_.build(glsl::kShadowVertex, glsl::kShadowFragment, error)) return false;
     shadowLightViewProjection_ = shadowProgram_.uniform("u_lightViewProjection");
-    glGenBuffers(1, &instanceBuffer_);
     return true;
 }
 
@@ -149,6 +157,11 @@ void GlMeshPass::bindInstances(std::uint32_t firstInstance) const {
 
 void GlMeshPass::drawShadowMap(const RenderFrame& frame, const CameraView& view, GlShadowMap& map,
                                GlMeshCache& meshes, std::uint64_t frameNumber) {
+    std::string error;
+    if (!buildShadowProgram(&error)) {
+        Log::error("the shadow program does not build: {}", error);
+        return;
+    }
     gather(frame, view, view.shadow.casters, false, Grouping::SameMesh);
     uploadInstances();
 

@@ -32,7 +32,8 @@ public:
     GlMeshPass& operator=(const GlMeshPass&) = delete;
     ~GlMeshPass();
 
-    bool init(std::string* error);
+    // With shadows, their programs are built now too.
+    bool init(bool shadows, std::string* error);
     // Renders the view's shadow casters into the map (binds the map's framebuffer).
     void drawShadowMap(const RenderFrame& frame, const CameraView& view, GlShadowMap& map,
                        GlMeshCache& meshes, std::uint64_t frameNumber);
@@ -105,6 +106,8 @@ private:
     std::array<std::unique_ptr<MeshProgram>, kFeatureCombinations> variants_;
     std::array<bool, kFeatureCombinations> failed_{};
     MeshProgram* current_ = nullptr;
+    bool buildShadowProgram(std::string* error);
+
     GlProgram shadowProgram_;
     GLint shadowLightViewProjection_ = -1;
     GLuint instanceBuffer_ = 0;

@@ -23,10 +23,9 @@ public:
     void read(Image& out);
     int width() const { return width_; }
     int height() const { return height_; }
-
-private:
     void release();
 
+private:
     GLuint framebuffer_ = 0;
     GLuint color_ = 0;
     GLuint depth_ = 0;

@@ -39,16 +39,18 @@ float luma(const glm::vec4& color) {
     return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
 }
 
-std::shared_ptr<const engine::Mesh> mesh(const std::string& key, const Build& build) {
-    static std::unordered_map<std::string, std::shared_ptr<const engine::Mesh>> cache;
+MeshRef mesh(const std::string& key, Build build) {
+    static std::unordered_map<std::string, MeshRef> cache;
     auto found = cache.find(key);
     if (found != cache.end()) return found->second;
-    engine::Mesh m;
-    MeshBuilder b(m);
-    build(b);
-    auto shared = MeshBuilder::share(std::move(m));
-    cache.emplace(key, shared);
-    return shared;
+    auto source = std::make_shared<const engine::MeshSource>([build = std::move(build)] {
+        engine::Mesh m;
+        MeshBuilder b(m);
+        build(b);
+        return m;
+    });
+    cache.emplace(key, source);
+    return source;
 }
 
 std::shared_ptr<const engine::Material> lit() {
@@ -86,15 +88,15 @@ std::shared_ptr<const engine::Material> glass() {
     return m;
 }
 
-engine::MeshRenderer* show(engine::GameObject& object, std::shared_ptr<const engine::Mesh> mesh,
+engine::MeshRenderer* show(engine::GameObject& object, MeshRef mesh,
                            std::shared_ptr<const engine::Material> material, bool castShadow) {
-    auto* r = object.addComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+    auto* r = object.addComponent<engine::MeshRenderer>(nullptr, std::move(material));
+    r->setMeshSource(std::move(mesh));
     r->castShadow = castShadow;
     return r;
 }
 
-engine::GameObject* part(engine::GameObject& parent, const std::string& name,
-                         std::shared_ptr<const engine::Mesh> mesh,
+engine::GameObject* part(engine::GameObject& parent, const std::string& name, MeshRef mesh,
                          std::shared_ptr<const engine::Material> material, bool castShadow,
                          const glm::vec3& position) {
     engine::GameObject* o = parent.createChild(name);

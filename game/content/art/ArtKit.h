@@ -1,8 +1,9 @@
 #pragma once
 // What every piece of the scene's art shares: the palette helpers, the few materials, a cache that
-// builds each distinct mesh once for the whole process, and a small deterministic scatter for
-// props. Every station, level and car template is built at start, so sharing is what keeps the
-// start fast and lets the renderer draw equal pieces in one instanced call.
+// makes each distinct mesh once for the whole process, and a small deterministic scatter for
+// props. Every station, level and car template is built at start, but a mesh is only made when it
+// is first drawn: the stations nobody looks at, and a game without a window, make none. Sharing
+// lets the renderer draw equal pieces in one instanced call.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 namespace engine {
 class GameObject;
 class MeshRenderer;
+class MeshSource;
 struct Material;
 struct Mesh;
 }  // namespace engine
@@ -36,9 +38,11 @@ inline glm::mat4 at(const glm::vec3& position, const glm::vec3& eulerDegrees = g
 }
 
 using Build = std::function<void(MeshBuilder&)>;
-// The mesh of that key, built on first use and shared afterwards. Keys name every parameter the
-// build depends on.
-std::shared_ptr<const engine::Mesh> mesh(const std::string& key, const Build& build);
+using MeshRef = std::shared_ptr<const engine::MeshSource>;
+// The mesh of that key, made when first drawn (or asked for with ->get()) and shared afterwards.
+// Keys name every parameter the build depends on; the build runs later, so it keeps copies of
+// what it uses.
+MeshRef mesh(const std::string& key, Build build);
 
 // Lit flat colours: most of the scene.
 std::shared_ptr<const engine::Material> lit();
@@ -50,11 +54,10 @@ std::shared_ptr<const engine::Material> unlit();
 std::shared_ptr<const engine::Material> glass();
 
 // A renderer on the object itself.
-engine::MeshRenderer* show(engine::GameObject& object, std::shared_ptr<const engine::Mesh> mesh,
+engine::MeshRenderer* show(engine::GameObject& object, MeshRef mesh,
                            std::shared_ptr<const engine::Material> material = lit(), bool castShadow = true);
 // A new child carrying a renderer, placed at `position` in its parent.
-engine::GameObject* part(engine::GameObject& parent, const std::string& name,
-                         std::shared_ptr<const engine::Mesh> mesh,
+engine::GameObject* part(engine::GameObject& parent, const std::string& name, MeshRef mesh,
                          std::shared_ptr<const engine::Material> material = lit(), bool castShadow = true,
                          const glm::vec3& position = glm::vec3(0.0f));
 

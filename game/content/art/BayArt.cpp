@@ -272,7 +272,8 @@ void Bay(GameObject& bay, int objectsid, int level, int bayIndex, int stationInd
 
     if (objectsid == 0) {
         part(bay, "Floor", mesh("bay/washfloor", washFloor), lit(), false);
-        part(bay, "Hall", mesh("bay/wash/" + c + t, [&](MeshBuilder& b) { washHall(b, tier, palette); }));
+        part(bay, "Hall",
+             mesh("bay/wash/" + c + t, [tier, palette](MeshBuilder& b) { washHall(b, tier, palette); }));
         part(bay, "Glass", mesh("bay/washglass", washGlass), glass(), false);
         if (GameObject* follow = bay.find("Follow")) {
             show(*follow, mesh("bay/gantry", gantry));
@@ -281,9 +282,11 @@ void Bay(GameObject& bay, int objectsid, int level, int bayIndex, int stationInd
                 if (GameObject* o = follow->find(side)) show(*o, brushMesh);
         }
     } else {
-        part(bay, "Canopy", mesh("bay/canopy/" + c + t, [&](MeshBuilder& b) { canopy(b, tier, palette); }));
+        part(bay, "Canopy",
+             mesh("bay/canopy/" + c + t, [tier, palette](MeshBuilder& b) { canopy(b, tier, palette); }));
         part(bay, "CanopyLights", mesh("bay/canopylights", canopyLights), unlit(), false);
-        part(bay, "Island", mesh("bay/pump/" + c + t, [&](MeshBuilder& b) { fuelPump(b, tier, palette); }));
+        part(bay, "Island",
+             mesh("bay/pump/" + c + t, [tier, palette](MeshBuilder& b) { fuelPump(b, tier, palette); }));
     }
     if (GameObject* red = bay.find("WashEnter/LampRed"))
         show(*red, mesh("bay/lamp/red", [](MeshBuilder& b) { lamp(b, rgb(0xff3b30)); }), unlit(), false);

@@ -437,39 +437,39 @@ const Shape& shapeOf(CarShape shape, float length) {
 }
 
 struct Built {
-    std::shared_ptr<const engine::Mesh> body;
+    MeshRef body;
     Frame frame;
 };
 
+// The shape (and so the frame the parts are placed by) is known at once; the painted body is
+// made when a car of that look is first drawn.
 const Built& built(const CarLook& look) {
     static std::map<std::string, Built> cache;
     const std::string key = keyOf(look);
     auto found = cache.find(key);
     if (found != cache.end()) return found->second;
     const Shape& shape = shapeOf(look.shape, look.length);
-    const Colors k = paintOf(look);
     Built made;
     made.frame = shape.frame;
-    engine::Mesh body;
-    MeshBuilder b(body);
-    b.append(shape.marked);
-    const std::pair<glm::vec4, glm::vec4> slots[4] = {
-        {kBodyMark, k.body}, {kAccentMark, k.accent}, {kTrimMark, k.trim}, {kRimMark, k.rim}};
-    for (glm::vec4& c : body.colors)
-        for (const auto& [mark, paint] : slots)
-            if (c == mark) c = paint;
-    if (look.badge == CarBadge::Daily)
-        ribbon(b, made.frame, luma(k.accent) > 0.8f ? rgb(0xff4d6d) : k.accent);
-    if (look.badge == CarBadge::Vip)
-        for (float side : {-1.0f, 1.0f})
-            b.box({0.08f, 0.18f, look.length - 1.4f}, k.trim,
-                  at({side * (kBodyWidth * 0.5f + 0.05f), made.frame.bodyTop - 0.15f, 0.0f}));
-    made.body = MeshBuilder::share(std::move(body));
+    made.body = mesh(key, [look, &shape](MeshBuilder& b) {
+        const Colors k = paintOf(look);
+        b.append(shape.marked);
+        const std::pair<glm::vec4, glm::vec4> slots[4] = {
+            {kBodyMark, k.body}, {kAccentMark, k.accent}, {kTrimMark, k.trim}, {kRimMark, k.rim}};
+        for (glm::vec4& c : b.mesh().colors)
+            for (const auto& [mark, paint] : slots)
+                if (c == mark) c = paint;
+        if (look.badge == CarBadge::Daily)
+            ribbon(b, shape.frame, luma(k.accent) > 0.8f ? rgb(0xff4d6d) : k.accent);
+        if (look.badge == CarBadge::Vip)
+            for (float side : {-1.0f, 1.0f})
+                b.box({0.08f, 0.18f, look.length - 1.4f}, k.trim,
+                      at({side * (kBodyWidth * 0.5f + 0.05f), shape.frame.bodyTop - 0.15f, 0.0f}));
+    });
     return cache.emplace(key, std::move(made)).first->second;
 }
 
-void floatOver(GameObject& render, const char* name, const Frame& f, std::shared_ptr<const engine::Mesh> icon,
-               float lift) {
+void floatOver(GameObject& render, const char* name, const Frame& f, MeshRef icon, float lift) {
     GameObject* holder = render.createChild(name);
     holder->transform().setLocalPosition({0.0f, f.roofTop + lift, f.roofCentreZ});
     bob(*holder, 0.7f, 0.9f);
@@ -487,9 +487,9 @@ void CarBody(GameObject& render, const CarLook& look) {
     if (GameObject* dirty = render.find("Dirty"))
         if (auto* overlay = dirty->getComponent<engine::MeshRenderer>()) {
             const std::uint32_t seed = static_cast<std::uint32_t>(look.shape) * 977u + 13u;
-            overlay->mesh = mesh(
+            overlay->setMeshSource(mesh(
                 "dirt/" + std::to_string(static_cast<int>(look.shape)) + "/" + std::to_string(look.length),
-                [&](MeshBuilder& b) { dirt(b, car.frame, seed); });
+                [=](MeshBuilder& b) { dirt(b, car.frame, seed); }));
             overlay->castShadow = false;
         }
 

@@ -146,13 +146,15 @@ void building(MeshBuilder& b, int level) {
         b.cylinder(0.7f, p.height - 0.4f, 8, kGold, at({x0 - 0.4f, base + p.height * 0.5f, z}));
 
     // A giant slot machine on the roof, and gold tiles down the roof's middle.
-    b.append(*mesh("casino/slot", slotMachine), at({x1 - 8.0f, top + 1.0f, p.front + 15.5f}));
+    b.append(*mesh("casino/slot", slotMachine)->get(), at({x1 - 8.0f, top + 1.0f, p.front + 15.5f}));
     for (float x = x0 + 5.0f; x < x1 - 14.0f; x += 5.0f)
         b.box({2.2f, 0.2f, 2.2f}, kGold, at({x, top + 2.55f, p.midZ() - 5.0f}, {0.0f, 45.0f, 0.0f}));
     if (level >= 3) {
         const auto die = mesh("casino/dice", [](MeshBuilder& d) { dice(d, 1.0f, glm::mat4(1.0f)); });
-        b.append(*die, at({x0 + 6.0f, top + 5.0f, p.front + 6.0f}, {0.0f, 20.0f, 0.0f}, glm::vec3(5.0f)));
-        b.append(*die, at({x0 + 11.5f, top + 4.5f, p.front + 5.0f}, {15.0f, -30.0f, 10.0f}, glm::vec3(4.0f)));
+        b.append(*die->get(),
+                 at({x0 + 6.0f, top + 5.0f, p.front + 6.0f}, {0.0f, 20.0f, 0.0f}, glm::vec3(5.0f)));
+        b.append(*die->get(),
+                 at({x0 + 11.5f, top + 4.5f, p.front + 5.0f}, {15.0f, -30.0f, 10.0f}, glm::vec3(4.0f)));
     }
     if (level >= 4)
         for (float side : {-1.0f, 1.0f}) {
@@ -164,26 +166,27 @@ void building(MeshBuilder& b, int level) {
         }
     if (level >= 5) {
         const auto chips = mesh("casino/chips", [](MeshBuilder& c) { chipStack(c, 3, glm::mat4(1.0f)); });
-        b.append(*chips, at({x1 - 6.0f, top + 0.8f, p.front + 5.0f}));
-        if (level >= 7) b.append(*chips, at({x1 - 13.0f, top + 0.8f, p.front + 5.0f}, {0.0f, 30.0f, 0.0f}));
+        b.append(*chips->get(), at({x1 - 6.0f, top + 0.8f, p.front + 5.0f}));
+        if (level >= 7)
+            b.append(*chips->get(), at({x1 - 13.0f, top + 0.8f, p.front + 5.0f}, {0.0f, 30.0f, 0.0f}));
     }
     if (level >= 6)
         for (float x : {x0, x1}) {
             b.box({7.0f, p.height + 8.0f, 7.0f}, kWallDeep,
                   at({x, base + (p.height + 8.0f) * 0.5f, p.front + 2.0f}));
             b.box({7.8f, 1.0f, 7.8f}, kGold, at({x, top + 8.5f, p.front + 2.0f}));
-            b.append(*mesh("casino/dome", [](MeshBuilder& d) { dome(d, 1.0f, glm::vec3(0.0f)); }),
+            b.append(*mesh("casino/dome", [](MeshBuilder& d) { dome(d, 1.0f, glm::vec3(0.0f)); })->get(),
                      at({x, top + 9.0f, p.front + 2.0f}, glm::vec3(0.0f), glm::vec3(3.2f)));
         }
     if (level >= 7)
         for (float x : {-11.0f, 11.0f})
-            b.append(*mesh("casino/palm", [](MeshBuilder& t) { palmTree(t, glm::mat4(1.0f)); }),
+            b.append(*mesh("casino/palm", [](MeshBuilder& t) { palmTree(t, glm::mat4(1.0f)); })->get(),
                      at({p.cx + x, 0.0f, p.front - 4.0f}, {0.0f, x * 4.0f, 0.0f}));
     if (level >= 8) {
         const glm::vec3 c(p.cx, top + 2.5f, p.midZ() + 4.0f);
         b.cylinder(8.0f, 8.0f, 14, kWall, at(c + glm::vec3(0.0f, 4.0f, 0.0f)));
         b.cylinder(8.6f, 1.0f, 14, kGold, at(c + glm::vec3(0.0f, 8.4f, 0.0f)));
-        b.append(*mesh("casino/dome", [](MeshBuilder& d) { dome(d, 1.0f, glm::vec3(0.0f)); }),
+        b.append(*mesh("casino/dome", [](MeshBuilder& d) { dome(d, 1.0f, glm::vec3(0.0f)); })->get(),
                  at(c + glm::vec3(0.0f, 8.8f, 0.0f), glm::vec3(0.0f), glm::vec3(7.0f)));
     }
     if (level >= 9) {
@@ -193,15 +196,16 @@ void building(MeshBuilder& b, int level) {
     if (level >= 10)
         b.append(
             *mesh(
-                "casino/crown",
-                [](MeshBuilder& c) {
-                    c.frustum(2.4f, 2.8f, 1.6f, 10, kGold);
-                    for (int i = 0; i < 5; ++i) {
-                        const float a = 6.2831853f * static_cast<float>(i) / 5.0f;
-                        c.cone(0.8f, 2.4f, 5, kGold, at({std::cos(a) * 2.5f, 2.0f, std::sin(a) * 2.5f}));
-                        c.sphere(0.4f, 0, rgb(0xff2e63), at({std::cos(a) * 2.5f, 3.3f, std::sin(a) * 2.5f}));
-                    }
-                }),
+                 "casino/crown",
+                 [](MeshBuilder& c) {
+                     c.frustum(2.4f, 2.8f, 1.6f, 10, kGold);
+                     for (int i = 0; i < 5; ++i) {
+                         const float a = 6.2831853f * static_cast<float>(i) / 5.0f;
+                         c.cone(0.8f, 2.4f, 5, kGold, at({std::cos(a) * 2.5f, 2.0f, std::sin(a) * 2.5f}));
+                         c.sphere(0.4f, 0, rgb(0xff2e63), at({std::cos(a) * 2.5f, 3.3f, std::sin(a) * 2.5f}));
+                     }
+                 })
+                 ->get(),
             at({p.cx, top + 27.5f, p.midZ() + 4.0f}));
 }
 

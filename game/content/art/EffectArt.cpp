@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -59,7 +61,12 @@ public:
                     e->burst(count);
                 }
         targets_.clear();
-        for (const Motion& m : motions) targets_.push_back(gameObject().find(m.child));
+        fades_.clear();
+        for (const Motion& m : motions) {
+            GameObject* o = gameObject().find(m.child);
+            targets_.push_back(o);
+            fades_.push_back(m.fade && o ? o->getComponent<engine::MeshRenderer>() : nullptr);
+        }
         apply(0.0f);
     }
 
@@ -84,14 +91,17 @@ private:
             p.y += m.arc * 4.0f * u * (1.0f - u);
             o->transform().setLocalPosition(p);
             o->transform().setLocalScale(glm::vec3(std::max(scale * m.size, 0.0001f)));
-            o->transform().setLocalEulerAngles({0.0f, m.spin * std::max(local, 0.0f), 0.0f});
-            if (m.fade)
-                if (auto* r = o->getComponent<engine::MeshRenderer>()) r->material().color.a = 1.0f - u;
+            // Out of its flight the piece is shrunk to nothing: its turn does not show.
+            if (scale > 0.0f)
+                o->transform().setLocalRotation(glm::angleAxis(glm::radians(m.spin * std::max(local, 0.0f)),
+                                                               glm::vec3(0.0f, 1.0f, 0.0f)));
+            if (engine::MeshRenderer* r = fades_[i]) r->material().color.a = 1.0f - u;
         }
     }
 
     double startedAt_ = 0.0;
     std::vector<GameObject*> targets_;
+    std::vector<engine::MeshRenderer*> fades_;  // the renderer of each motion that fades
 };
 
 std::shared_ptr<const engine::Material> fading() {

@@ -111,7 +111,7 @@ void pondPavilion(MeshBuilder& b) {
                      at(f + glm::vec3(0, 0.7f, 0), {0, f.z * 20.0f, 0}));
     for (const glm::vec3 l : {glm::vec3(-9, 0, -4), glm::vec3(8, 0, 0)})
         b.cylinder(1.3f, 0.2f, 8, rgb(0x69db7c), at(l + glm::vec3(0, 0.65f, 0)));
-    b.append(*mesh("prop/pavilion", pavilion), at({2.0f, 0.0f, 6.0f}, {0, 45.0f, 0}, glm::vec3(0.8f)));
+    b.append(*mesh("prop/pavilion", pavilion)->get(), at({2.0f, 0.0f, 6.0f}, {0, 45.0f, 0}, glm::vec3(0.8f)));
 }
 
 // A dry garden of raked gravel with rocks, a stone lantern and a small red bridge over a stream.
@@ -128,9 +128,9 @@ void zenGarden(MeshBuilder& b) {
         b.box({4.0f, 0.4f, 1.6f}, rgb(0xe8453c),
               at({10.0f, 0.8f + 1.2f * std::sin(t * kPi), z}, {(t - 0.5f) * 45.0f, 0, 0}));
     }
-    b.append(*mesh("prop/lamp/3", [](MeshBuilder& m) { streetLamp(m, Country::Japan); }),
+    b.append(*mesh("prop/lamp/3", [](MeshBuilder& m) { streetLamp(m, Country::Japan); })->get(),
              at({-11.0f, 0.5f, -6.0f}));
-    b.append(*mesh("prop/lamp/3", [](MeshBuilder& m) { streetLamp(m, Country::Japan); }),
+    b.append(*mesh("prop/lamp/3", [](MeshBuilder& m) { streetLamp(m, Country::Japan); })->get(),
              at({3.0f, 0.5f, 6.0f}));
 }
 
@@ -144,8 +144,9 @@ void rockGarden(MeshBuilder& b) {
     b.sphere(1.0f, 2, lighten(ochre, 0.08f), at({-5.0f, 0.0f, 2.0f}, {0, 20.0f, 0}, {6.0f, 5.5f, 4.5f}));
     b.cylinder(4.0f, 0.25f, 14, rgb(0x4dabf7), at({-8.0f, 0.35f, -4.0f}, {}, {1.3f, 1.0f, 0.8f}));
     for (const glm::vec3 p : {glm::vec3(-11, 0, 4), glm::vec3(12, 0, -3)})
-        b.append(*mesh("prop/gumtree", [](MeshBuilder& m) { eucalyptus(m, rgb(0x8fb996), rgb(0xa4c8a0)); }),
-                 at(p));
+        b.append(
+            *mesh("prop/gumtree", [](MeshBuilder& m) { eucalyptus(m, rgb(0x8fb996), rgb(0xa4c8a0)); })->get(),
+            at(p));
 }
 
 // ---------------------------------------------------------------- by the casino and the pumps

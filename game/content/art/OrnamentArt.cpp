@@ -658,14 +658,15 @@ std::vector<Group> groupsOf(Country c) {
     }
 }
 
-std::shared_ptr<const engine::Mesh> pieceMesh(Country c, const Piece& p) {
+MeshRef pieceMesh(Country c, const Piece& p) {
     const float grow = StationBehaviour::OrnamentSparkleScale * kPieceSize;
-    return mesh("orn/" + std::to_string(static_cast<int>(c)) + "/" + p.key, [&](MeshBuilder& b) {
-        engine::Mesh natural;
-        MeshBuilder n(natural);
-        p.build(n);
-        b.append(natural, at(glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(grow)));
-    });
+    return mesh("orn/" + std::to_string(static_cast<int>(c)) + "/" + p.key,
+                [build = p.build, grow](MeshBuilder& b) {
+                    engine::Mesh natural;
+                    MeshBuilder n(natural);
+                    build(n);
+                    b.append(natural, at(glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(grow)));
+                });
 }
 }  // namespace
 

@@ -117,6 +117,7 @@ void flag(MeshBuilder& b, const glm::vec3& p, int seed) {
 
 namespace art {
 
+// The meshes are made when first drawn, after this returns: each build keeps copies of what it uses.
 void PopularityLevel(GameObject& group, int objectsid, int level) {
     const Path path = pathOf(objectsid);
     const std::string key = "pop/" + std::to_string(objectsid) + "/" + std::to_string(level);
@@ -124,7 +125,7 @@ void PopularityLevel(GameObject& group, int objectsid, int level) {
     const float t = (static_cast<float>(level) - 0.5f) / 14.0f;
     const glm::vec3 spot = along(path, t);
     const int kind = (level - 1) % 4;
-    part(group, "People", mesh(key + "/people", [&](MeshBuilder& b) {
+    part(group, "People", mesh(key + "/people", [path, t, level](MeshBuilder& b) {
              for (int k = 0; k < 2; ++k) {
                  const glm::vec3 p =
                      along(path, t + (k ? 0.022f : -0.012f)) + path.outward * (k ? 1.2f : 0.2f);
@@ -135,22 +136,23 @@ void PopularityLevel(GameObject& group, int objectsid, int level) {
     const glm::vec3 decor = spot + path.outward * 3.5f;
     switch (kind) {
         case 0:
-            part(group, "Bunting", mesh(key + "/bunting", [&](MeshBuilder& b) {
+            part(group, "Bunting", mesh(key + "/bunting", [path, t](MeshBuilder& b) {
                      bunting(b, along(path, t - 0.035f) + path.outward * 3.0f,
                              along(path, t + 0.035f) + path.outward * 3.0f);
                  }));
             break;
         case 1:
-            part(group, "Lamp", mesh(key + "/lamp", [&](MeshBuilder& b) { lamp(b, decor); }));
-            part(group, "Bulbs", mesh(key + "/bulbs", [&](MeshBuilder& b) { lampBulbs(b, decor); }),
+            part(group, "Lamp", mesh(key + "/lamp", [decor](MeshBuilder& b) { lamp(b, decor); }));
+            part(group, "Bulbs", mesh(key + "/bulbs", [decor](MeshBuilder& b) { lampBulbs(b, decor); }),
                  glowing({1.0f, 0.85f, 0.45f}), false);
             break;
         case 2:
             part(group, "Balloons",
-                 mesh(key + "/balloons", [&](MeshBuilder& b) { balloons(b, decor, level); }));
+                 mesh(key + "/balloons", [decor, level](MeshBuilder& b) { balloons(b, decor, level); }));
             break;
         default:
-            part(group, "Flag", mesh(key + "/flag", [&](MeshBuilder& b) { flag(b, decor, level); }));
+            part(group, "Flag",
+                 mesh(key + "/flag", [decor, level](MeshBuilder& b) { flag(b, decor, level); }));
             break;
     }
 }

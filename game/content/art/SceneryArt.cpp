@@ -238,10 +238,10 @@ void plotGround(MeshBuilder& b, Country c) {
     b.plane({len, kPlotHalf * 2.0f}, dirt, at({mid, 0.02f, 0.0f}));
     for (float z : {-3.0f, 3.0f}) b.plane({len - 16.0f, 1.4f}, track, at({mid + 4.0f, 0.03f, z}));
     const auto panel = mesh("prop/fence/" + std::to_string(static_cast<int>(c)),
-                            [&](MeshBuilder& t) { art::props::fencePanel(t, c, look.fence); });
-    for (float x = kPlotX0 + 3.0f; x < kPlotX1; x += 6.0f) b.append(*panel, at({x, 0.0f, kPlotHalf}));
+                            [c, fence = look.fence](MeshBuilder& t) { art::props::fencePanel(t, c, fence); });
+    for (float x = kPlotX0 + 3.0f; x < kPlotX1; x += 6.0f) b.append(*panel->get(), at({x, 0.0f, kPlotHalf}));
     for (float z = -kPlotHalf + 3.0f; z < kPlotHalf; z += 6.0f)
-        b.append(*panel, at({kPlotX1, 0.0f, z}, {0, 90.0f, 0}));
+        b.append(*panel->get(), at({kPlotX1, 0.0f, z}, {0, 90.0f, 0}));
     // Stakes with ribbons mark where the bay will stand.
     for (float x : {-40.0f, -4.0f})
         for (float z : {-6.5f, 6.5f}) {
@@ -283,14 +283,14 @@ namespace art {
 
 void TicketBooth(GameObject& booth, int stationIndex, int objectsid, int grade) {
     const Country c = countryOf(stationIndex);
-    part(booth, "Art", mesh(key("booth", stationIndex, objectsid, grade), [&](MeshBuilder& b) {
-             ::booth(b, c, objectsid, grade);
-         }));
+    part(booth, "Art",
+         mesh(key("booth", stationIndex, objectsid, grade),
+              [c, objectsid, grade](MeshBuilder& b) { ::booth(b, c, objectsid, grade); }));
     const int top = objectsid == 0 ? 2 : 3;
     if (grade >= 2)
         part(booth, "Bulbs",
              mesh(key("booth/bulbs", grade == top),
-                  [&](MeshBuilder& b) { gantryBulbs(b, grade == top ? 15.0f : 13.0f); }),
+                  [height = grade == top ? 15.0f : 13.0f](MeshBuilder& b) { gantryBulbs(b, height); }),
              unlit(), false);
 }
 

@@ -119,8 +119,7 @@ void ground(MeshBuilder& b, const Look& look, std::uint32_t seed) {
 struct Placer {
     GameObject& parent;
     int count = 0;
-    void put(const std::shared_ptr<const engine::Mesh>& m, const glm::vec3& p, float yaw = 0.0f,
-             float scale = 1.0f) {
+    void put(const MeshRef& m, const glm::vec3& p, float yaw = 0.0f, float scale = 1.0f) {
         GameObject* o = parent.createChild("Prop" + std::to_string(count++));
         o->transform().setLocalPosition(p);
         o->transform().setLocalEulerAngles({0.0f, yaw, 0.0f});
@@ -133,20 +132,20 @@ void scatterProps(Placer& place, Country country, const Look& look, std::uint32_
     const auto areas = keepClear();
     const std::string c = std::to_string(static_cast<int>(country));
     const auto tree =
-        mesh("prop/tree/" + c, [&](MeshBuilder& t) { roundTree(t, look.leaves[0], look.leaves[2]); });
+        mesh("prop/tree/" + c, [=](MeshBuilder& t) { roundTree(t, look.leaves[0], look.leaves[2]); });
     const auto tree2 =
-        mesh("prop/tree2/" + c, [&](MeshBuilder& t) { roundTree(t, look.leaves[1], look.leaves[0]); });
-    const auto pineMesh = mesh("prop/pine/" + c, [&](MeshBuilder& t) {
+        mesh("prop/tree2/" + c, [=](MeshBuilder& t) { roundTree(t, look.leaves[1], look.leaves[0]); });
+    const auto pineMesh = mesh("prop/pine/" + c, [=](MeshBuilder& t) {
         pine(t, country == Country::Japan ? rgb(0x3f8f5a) : look.leaves[1]);
     });
-    const auto bushMesh = mesh("prop/bush/" + c, [&](MeshBuilder& t) {
+    const auto bushMesh = mesh("prop/bush/" + c, [=](MeshBuilder& t) {
         bush(t, country == Country::Japan ? rgb(0x6cbf5a) : look.leaves[0]);
     });
     const auto flowerMesh = mesh("prop/flowers", [](MeshBuilder& t) { flowers(t, rgb(0x69b34c)); });
-    const auto rockMesh = mesh("prop/rock/" + c, [&](MeshBuilder& t) {
+    const auto rockMesh = mesh("prop/rock/" + c, [=](MeshBuilder& t) {
         rock(t, country == Country::Australia ? rgb(0xd98b54) : rgb(0xb5b8bd));
     });
-    std::shared_ptr<const engine::Mesh> special, special2;
+    MeshRef special, special2;
     switch (country) {
         case Country::Usa:
             break;
@@ -155,11 +154,11 @@ void scatterProps(Placer& place, Country country, const Look& look, std::uint32_
             break;
         case Country::Australia:
             special =
-                mesh("prop/gum", [&](MeshBuilder& t) { eucalyptus(t, look.leaves[0], look.leaves[2]); });
+                mesh("prop/gum", [=](MeshBuilder& t) { eucalyptus(t, look.leaves[0], look.leaves[2]); });
             special2 = mesh("prop/palm", palm);
             break;
         case Country::Japan:
-            special = mesh("prop/cherry", [&](MeshBuilder& t) { cherry(t, look.leaves[0], look.leaves[2]); });
+            special = mesh("prop/cherry", [=](MeshBuilder& t) { cherry(t, look.leaves[0], look.leaves[2]); });
             special2 = mesh("prop/bamboo", bamboo);
             break;
     }
@@ -171,7 +170,7 @@ void scatterProps(Placer& place, Country country, const Look& look, std::uint32_
         const float turn = r.range(0.0f, 360.0f), scale = r.range(0.8f, 1.25f);
         const bool small = roll > 0.72f;
         if (!clear(areas, x, z, small ? 3.0f : 7.0f)) continue;
-        std::shared_ptr<const engine::Mesh> prop;
+        MeshRef prop;
         if (small) {
             prop = roll > 0.9f ? flowerMesh : roll > 0.82f ? rockMesh : bushMesh;
         } else {
@@ -196,14 +195,15 @@ void scatterProps(Placer& place, Country country, const Look& look, std::uint32_
 
 void fenceRow(MeshBuilder& b, Country country, const glm::vec4& color) {
     const auto panel = mesh("prop/fence/" + std::to_string(static_cast<int>(country)),
-                            [&](MeshBuilder& t) { fencePanel(t, country, color); });
-    for (int i = 0; i < 20; ++i) b.append(*panel, at({-57.0f + 6.0f * static_cast<float>(i), 0.0f, 0.0f}));
+                            [=](MeshBuilder& t) { fencePanel(t, country, color); });
+    for (int i = 0; i < 20; ++i)
+        b.append(*panel->get(), at({-57.0f + 6.0f * static_cast<float>(i), 0.0f, 0.0f}));
 }
 
 void streetFurniture(Placer& place, Country country, const Look& look) {
     const std::string c = std::to_string(static_cast<int>(country));
     const auto lampMesh = mesh("prop/lamp/" + c, [country](MeshBuilder& t) { streetLamp(t, country); });
-    const auto fence = mesh("prop/fencerow/" + c, [&](MeshBuilder& t) { fenceRow(t, country, look.fence); });
+    const auto fence = mesh("prop/fencerow/" + c, [=](MeshBuilder& t) { fenceRow(t, country, look.fence); });
     // Lamps along the far side of every road (the near side would stand in front of the cars).
     for (int o = 0; o < 3; ++o) {
         const float z = layout::BandZ[o];
@@ -233,12 +233,11 @@ void casinoPlaza(Placer& place) {
 }
 
 void landmarks(Placer& place, Country country) {
-    const auto put = [&](const std::shared_ptr<const engine::Mesh>& m, glm::vec2 p, float yaw = 0.0f,
-                         float scale = 1.0f) {
+    const auto put = [&](const MeshRef& m, glm::vec2 p, float yaw = 0.0f, float scale = 1.0f) {
         place.put(m, {p.x, 0.0f, p.y}, yaw, scale);
     };
     const glm::vec2 pumps(0.0f, layout::BandZ[1]);
-    std::shared_ptr<const engine::Mesh> tall, low, pumpsTall;
+    MeshRef tall, low, pumpsTall;
     switch (country) {
         case Country::Usa:
             tall = mesh("prop/watertower", waterTower);
@@ -279,20 +278,21 @@ void landmarks(Placer& place, Country country) {
 // The country's trees where the views show them, between the landmarks and the ornaments' places.
 void viewTrees(Placer& place, Country country, const Look& look) {
     const std::string c = std::to_string(static_cast<int>(country));
-    std::shared_ptr<const engine::Mesh> tree;
+    MeshRef tree;
     switch (country) {
         case Country::Usa:
-            tree =
-                mesh("prop/tree/" + c, [&](MeshBuilder& t) { roundTree(t, look.leaves[0], look.leaves[2]); });
+            tree = mesh("prop/tree/" + c,
+                        [look](MeshBuilder& t) { roundTree(t, look.leaves[0], look.leaves[2]); });
             break;
         case Country::China:
             tree = mesh("prop/bamboo", bamboo);
             break;
         case Country::Australia:
-            tree = mesh("prop/gum", [&](MeshBuilder& t) { eucalyptus(t, look.leaves[0], look.leaves[2]); });
+            tree =
+                mesh("prop/gum", [look](MeshBuilder& t) { eucalyptus(t, look.leaves[0], look.leaves[2]); });
             break;
         case Country::Japan:
-            tree = mesh("prop/cherry", [&](MeshBuilder& t) { cherry(t, look.leaves[0], look.leaves[2]); });
+            tree = mesh("prop/cherry", [look](MeshBuilder& t) { cherry(t, look.leaves[0], look.leaves[2]); });
             break;
     }
     for (float band : {layout::BandZ[0], layout::BandZ[1]})
@@ -368,7 +368,7 @@ void lockedSite(MeshBuilder& b, float hx, float hz) {
                    at({std::cos(a * 2.3f) * hx * 0.7f, 0.12f, std::sin(a * 1.7f) * hz * 0.7f}));
     }
     // Barriers around the site: striped boards on feet.
-    const auto board = mesh("prop/barrier", [&](MeshBuilder& m) {
+    const auto board = mesh("prop/barrier", [=](MeshBuilder& m) {
         for (int i = 0; i < 5; ++i)
             m.box({1.2f, 1.6f, 0.3f}, i % 2 ? white : red,
                   at({-2.4f + 1.2f * static_cast<float>(i), 2.8f, 0.0f}));
@@ -377,7 +377,7 @@ void lockedSite(MeshBuilder& b, float hx, float hz) {
             m.box({0.4f, 0.3f, 2.0f}, rgb(0x495057), at({x, 0.15f, 0.0f}));
         }
     });
-    auto barrier = [&](const glm::vec3& p, float yaw) { b.append(*board, at(p, {0.0f, yaw, 0.0f})); };
+    auto barrier = [&](const glm::vec3& p, float yaw) { b.append(*board->get(), at(p, {0.0f, yaw, 0.0f})); };
     for (float x = -hx + 3.5f; x < hx; x += 7.0f) {
         barrier({x, 0.0f, -hz}, 0.0f);
         barrier({x, 0.0f, hz}, 0.0f);
@@ -416,7 +416,7 @@ void StationGround(GameObject& station, int stationIndex) {
     const Look look = lookOf(country);
     const std::string id = std::to_string(stationIndex);
     const std::uint32_t seed = 101u + static_cast<std::uint32_t>(stationIndex) * 7919u;
-    part(station, "Ground", mesh("ground/" + id, [&](MeshBuilder& b) { ground(b, look, seed); }), lit(),
+    part(station, "Ground", mesh("ground/" + id, [=](MeshBuilder& b) { ground(b, look, seed); }), lit(),
          false);
     Placer place{*station.createChild("Props")};
     scatterProps(place, country, look, seed + 1u);

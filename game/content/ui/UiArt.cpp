@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Sprite.h"
@@ -25,6 +26,7 @@ constexpr float kPi = 3.14159265f;
 
 struct Art {
     std::unique_ptr<engine::SpriteAtlas> atlas;
+    std::filesystem::path keptFile;
 };
 Art& art() {
     static Art a;
@@ -517,8 +519,13 @@ void add(const std::string& name, const Image& image, float border = 0.0f) {
 }
 }  // namespace
 
-void Build() {
-    if (art().atlas) return;
+// What drew the atlas: the drawing code itself, so any change of it draws the atlas anew.
+#ifndef SUDS_UI_ART_KEY
+#define SUDS_UI_ART_KEY "unversioned"
+#endif
+
+namespace {
+void paint() {
     art().atlas = std::make_unique<engine::SpriteAtlas>(1024, 2);
     add("card", card(), 30.0f);
     add("card_blue", blueCard(), 30.0f);
@@ -551,8 +558,27 @@ void Build() {
     BuildPanelArt();
 }
 
+}  // namespace
+
 void AddSprite(const std::string& name, const Image& image, const engine::SpriteBorder& border) {
     art().atlas->add(name, image, border);
+}
+
+void KeepOnDisk(std::filesystem::path file) {
+    art().keptFile = std::move(file);
+}
+
+void Build() {
+    if (art().atlas) return;
+    const auto& kept = art().keptFile;
+    if (!kept.empty()) {
+        art().atlas = engine::SpriteAtlas::load(kept, SUDS_UI_ART_KEY);
+        if (art().atlas) return;
+    }
+    paint();
+    if (!kept.empty() && !art().atlas->save(kept, SUDS_UI_ART_KEY))
+        engine::Log::warning("the interface art cannot be kept in {}; it is drawn again next start",
+                             kept.string());
 }
 
 std::shared_ptr<const engine::Sprite> Get(std::string_view name) {
@@ -564,6 +590,7 @@ std::shared_ptr<const engine::Sprite> Get(std::string_view name) {
 
 void Reset() {
     art().atlas.reset();
+    art().keptFile.clear();
 }
 
 }  // namespace uiart

@@ -1,6 +1,9 @@
 #pragma once
 // The interface's sprites, drawn at start into one atlas: cards, buttons, the coin, the padlock,
-// the icons of every upgrade row and button, the four country flags.
+// the icons of every upgrade row and button, the four country flags. Drawn once a process and
+// kept; the window keeps it on disk too (next to the save), drawn again when the drawing code
+// changes.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +18,9 @@ struct SpriteBorder;
 
 namespace uiart {
 
-// Draws the atlas (once a process; again after Reset).
+// Where the atlas is kept between starts (empty: nowhere, it is drawn every start).
+void KeepOnDisk(std::filesystem::path file);
+// Draws the atlas, or reads what an earlier start kept (once a process; again after Reset).
 void Build();
 // The sprite of that name; an unknown name is an error at the caller.
 std::shared_ptr<const engine::Sprite> Get(std::string_view name);

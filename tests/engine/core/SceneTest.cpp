@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
@@ -95,6 +97,57 @@ TEST(SceneTest, RepeatingTimerKeepsPhaseAndSurvivesDeactivation) {
     EXPECT_NEAR(at[0], 1.0, 0.02);
     EXPECT_NEAR(at[1], 3.0, 0.02);
     EXPECT_NEAR(at[2], 5.0, 0.02);
+}
+
+TEST(SceneTest, WorldValuesAreWorkedOutAgainOnlyAfterARealChange) {
+    Scene scene;
+    GameObject* parent = scene.createObject("parent");
+    GameObject* child = scene.createObject("child", parent);
+    child->transform().setLocalPosition({1, 2, 3});
+    Transform& t = child->transform();
+    const std::uint64_t v = t.worldVersion();
+    t.setLocalPosition({1, 2, 3});
+    t.setLocalRotation(t.localRotation());
+    t.setLocalScale(glm::vec3(1.0f));
+    EXPECT_EQ(t.worldVersion(), v) << "values set again unchanged";
+    t.setLocalPosition({0, 2, 3});
+    EXPECT_NE(t.worldVersion(), v);
+    const std::uint64_t w = t.worldVersion();
+    parent->transform().setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    EXPECT_NE(t.worldVersion(), w) << "an ancestor turned";
+    EXPECT_NEAR(t.position().x, 3.0f, 1e-5f);
+    EXPECT_NEAR(t.position().z, 0.0f, 1e-5f);
+    EXPECT_NEAR(t.position().y, 2.0f, 1e-5f);
+    EXPECT_NEAR(t.localToWorld()[0][0], 0.0f, 1e-6f);
+    EXPECT_NEAR(t.localToWorld()[2][0], 1.0f, 1e-6f);
+}
+
+TEST(SceneTest, ARegistryKeepsEnableOrderAndStaysSmallWhenNobodyReadsIt) {
+    struct Tracked : Component {
+        void onEnable() override { SceneRegistry<Tracked>::of(scene()).add(*this); }
+        void onDisable() override { SceneRegistry<Tracked>::leave(*this); }
+    };
+    Scene scene;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 10; ++i) {
+        objects.push_back(scene.createObject("o"));
+        objects.back()->addComponent<Tracked>();
+    }
+    auto& registry = SceneRegistry<Tracked>::of(scene);
+    // A car coming and going all day long, with nothing drawing (headless).
+    for (int i = 0; i < 10000; ++i) objects[static_cast<std::size_t>(i % 10)]->setActive(i % 20 >= 10);
+    EXPECT_LE(registry.slotCount(), 2 * registry.size() + 20);
+    for (GameObject* o : objects) o->setActive(false);
+    objects[3]->setActive(true);
+    objects[1]->setActive(true);
+    const auto& items = registry.items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(&items[0]->gameObject(), objects[3]);
+    EXPECT_EQ(&items[1]->gameObject(), objects[1]);
+    scene.destroy(objects[3]);
+    scene.frame(0.1f);
+    ASSERT_EQ(registry.items().size(), 1u);
+    EXPECT_EQ(&registry.items()[0]->gameObject(), objects[1]);
 }
 
 TEST(SceneTest, ReparentKeepsWorldPositionAndActivity) {

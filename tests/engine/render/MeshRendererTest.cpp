@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 bool registered(const MeshRenderer* r) {
-    const auto& all = MeshRenderer::all();
+    const auto& all = MeshRenderer::allIn(r->scene());
     return std::find(all.begin(), all.end(), r) != all.end();
 }
 
@@ -82,7 +82,7 @@ TEST_F(MeshRendererTest, RegistryHoldsEnabledRenderersOnly) {
     EXPECT_TRUE(registered(r));
     scene.destroy(obj);
     scene.frame(0.016f);
-    EXPECT_TRUE(MeshRenderer::all().empty());
+    EXPECT_TRUE(MeshRenderer::allIn(scene).empty());
 }
 
 TEST_F(MeshRendererTest, WithoutAMaterialTheDefaultIsDrawn) {

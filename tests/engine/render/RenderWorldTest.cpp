@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -145,4 +148,68 @@ TEST_F(RenderWorldTest, SpritesAreSoftRoundAndWhite) {
     EXPECT_EQ(soft.pixel(c, c).r, 255);
     const Image& sparkle = RenderWorld::sparkleSprite();
     EXPECT_GT(sparkle.pixel(c, c / 2).a, sparkle.pixel(21, 21).a + 20);  // rays along the axes
+}
+
+TEST_F(RenderWorldTest, EachSceneDrawsOnlyItsOwnCamerasLightsRenderersAndEmitters) {
+    addCamera({0, 0, -10});
+    MeshRenderer* mine = addBox({0, 0, 1}, opaque);
+    // A second scene (a portrait studio, a test harness) with parts of its own, made after ours.
+    auto other = std::make_unique<Scene>();
+    other->createObject("cam")->addComponent<Camera>()->transform().setPosition({0, 0, -10});
+    other->createObject("box")->addComponent<MeshRenderer>(box, opaque);
+    other->createObject("sun")->addComponent<Light>()->shadowStrength = 0.1f;
+    other->createObject("foam")->addComponent<ParticleEmitter>()->burst(5);
+
+    EXPECT_EQ(Scene::current(), other.get());
+    EXPECT_EQ(Camera::main(), Camera::allIn(*other).front()) << "the main camera is the playing scene's";
+    const RenderFrame& f = world.prepare(scene);
+    ASSERT_EQ(f.items.size(), 1u);
+    EXPECT_EQ(f.items[0].mesh, mine->mesh.get());
+    ASSERT_EQ(f.views.size(), 1u);
+    EXPECT_TRUE(f.views[0].particleBatches.empty());
+    EXPECT_FLOAT_EQ(f.light.shadowStrength, LightSetup{}.shadowStrength);
+    EXPECT_EQ(world.prepare(*other).items.size(), 1u);
+    EXPECT_FLOAT_EQ(world.frame().light.shadowStrength, 0.1f);
+
+    // Leaving and coming back keeps the order of enabling.
+    MeshRenderer* second = addBox({0, 0, 2}, opaque);
+    MeshRenderer* third = addBox({0, 0, 3}, opaque);
+    second->gameObject().setActive(false);
+    EXPECT_EQ(MeshRenderer::allIn(scene), (std::vector<MeshRenderer*>{mine, third}));
+    second->gameObject().setActive(true);
+    EXPECT_EQ(MeshRenderer::allIn(scene), (std::vector<MeshRenderer*>{mine, third, second}));
+    other.reset();
+    EXPECT_EQ(world.prepare(scene).items.size(), 3u);
+}
+
+TEST_F(RenderWorldTest, MeshesStillToComeAreMadeWhenTheyComeWithinReachOfACamera) {
+    addCamera({0, 0, -10});
+    int builds = 0;
+    auto source = std::make_shared<const MeshSource>([&] {
+        ++builds;
+        Mesh m;
+        MeshBuilder(m).box({1, 1, 1}, glm::vec4(1.0f));
+        return m;
+    });
+    auto lazyBox = [&](const glm::vec3& at) {
+        GameObject* o = scene.createObject("lazy");
+        o->transform().setPosition(at);
+        auto* r = o->addComponent<MeshRenderer>(nullptr, opaque);
+        r->setMeshSource(source);
+        return r;
+    };
+    MeshRenderer* far = lazyBox({5000, 0, 0});  // another station's scenery
+    EXPECT_TRUE(world.prepare(scene).items.empty());
+    EXPECT_EQ(builds, 0);
+    EXPECT_TRUE(far->meshToCome());
+
+    MeshRenderer* near = lazyBox({0, 0, 5});
+    EXPECT_EQ(world.prepare(scene).items.size(), 1u);
+    EXPECT_EQ(builds, 1);
+    // Made once, it is shared: the far renderer takes it too, and a copy starts with it.
+    EXPECT_EQ(world.prepare(scene).items.size(), 2u);
+    EXPECT_EQ(far->mesh, near->mesh);
+    EXPECT_EQ(scene.instantiate(near->gameObject(), nullptr)->getComponent<MeshRenderer>()->resolvedMesh(),
+              near->mesh);
+    EXPECT_EQ(builds, 1);
 }

@@ -77,6 +77,22 @@ TEST_F(SplineFollowerTest, PlacesAndTurnsItsObjectUnderAMovedParent) {
     EXPECT_NEAR(follower->relativePosition(), 0.35f, 1e-3f);
 }
 
+TEST_F(SplineFollowerTest, ItsPlaceFollowsAPathThatMovesUnderIt) {
+    Spline* lane = path("Lane", {{0, 0, 0}, {0, 0, 100}});
+    follower->setSpline(lane);
+    follower->setRelativePosition(0.5f);
+    expectNear(follower->position(), {0, 0, 50}, 1e-3f);
+    lane->transform().setPosition({30, 0, 0});
+    expectNear(follower->position(), {30, 0, 50}, 1e-3f);
+    lane->transform().setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    expectNear(follower->position(), {80, 0, 0}, 1e-3f);
+    expectNear(follower->forward(), {1, 0, 0}, 1e-4f);
+    follower->speed = 6.0f;
+    run(10);
+    expectNear(body().position(), {81, 0, 0}, 1e-3f);
+    EXPECT_EQ(follower->position(), lane->pointAtDistance(follower->distance()));
+}
+
 TEST_F(SplineFollowerTest, ListenerChainsTheNextPathAndTheLeftoverDistanceCarriesOver) {
     Spline* first = path("First", {{0, 0, 0}, {100, 0, 0}});
     Spline* second = path("Second", {{100, 0, 0}, {100, 0, 100}});

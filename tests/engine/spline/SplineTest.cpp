@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -169,6 +170,46 @@ TEST_F(SplineTest, DegeneratePathsGiveFinitePlaces) {
         EXPECT_FALSE(std::isnan(end.x));
         expectNear(end, {0, 0, 0}, 1e-3f);
     }
+}
+
+TEST_F(SplineTest, ASampleFromAnyHintIsExactlyThePlaceAndTangentAtThatDistance) {
+    for (SplineShape shape : {SplineShape::Rounded, SplineShape::CatmullRom}) {
+        Spline* s = makeSpline({{0, 0, 0}, {40, 0, 0}, {40, 0, 30}, {-20, 0, 60}, {-20, 0, 90}});
+        s->setShape(shape);
+        s->transform().setPosition({5, 1, -3});
+        const float length = s->length();
+        // Forwards in small steps (a follower's case), then back, then jumps and out of range.
+        std::vector<float> distances;
+        for (float d = 0.0f; d <= length; d += 0.37f) distances.push_back(d);
+        for (float d = length; d >= 0.0f; d -= 1.9f) distances.push_back(d);
+        for (float d : {length * 0.5f, 0.0f, length, -10.0f, length + 10.0f, length * 0.25f})
+            distances.push_back(d);
+        for (std::size_t hint : {std::size_t{0}, std::size_t{1}, std::size_t{37}, std::size_t{100000}}) {
+            std::size_t h = hint;
+            for (float d : distances) {
+                glm::vec3 point, tangent;
+                s->sampleAtDistance(d, point, tangent, h);
+                ASSERT_EQ(point, s->pointAtDistance(d)) << d;
+                ASSERT_EQ(tangent, s->tangentAtDistance(d)) << d;
+            }
+        }
+    }
+}
+
+TEST_F(SplineTest, TheVersionChangesOnlyWhenTheWorldShapeIsMeasuredAnew) {
+    Spline* s = makeSpline({{0, 0, 0}, {0, 0, 50}});
+    const std::uint64_t first = s->version();
+    s->transform().setPosition({0, 0, 0});  // where it already is
+    EXPECT_EQ(s->version(), first);
+    GameObject* station = scene.createObject("Station");
+    s->gameObject().setParent(station);
+    station->transform().setPosition({100, 0, 0});
+    EXPECT_NE(s->version(), first);
+    expectNear(s->pointAtDistance(0.0f), {100, 0, 0}, 1e-4f);
+    const std::uint64_t moved = s->version();
+    s->setPoint(1, {0, 0, 60});
+    EXPECT_NE(s->version(), moved);
+    EXPECT_NEAR(s->length(), 60.0f, 1e-3f);
 }
 
 TEST_F(SplineTest, InstantiatedCopyKeepsThePointsAtItsOwnPlace) {

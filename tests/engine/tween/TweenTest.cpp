@@ -191,6 +191,68 @@ TEST_F(TweenTest, CallbacksMayKillAndStartTweensDuringTheStep) {
     EXPECT_FALSE(spawned.front().isActive());
 }
 
+TEST_F(TweenTest, PausedTweensRestOutsideTheStepAndComeBackInCreationOrder) {
+    TweenRunner& runner = TweenRunner::of(scene);
+    std::vector<int> order;
+    Tween* toWake = nullptr;
+    // Made first, so it steps before the others: it can wake one of them during the step.
+    Tween early = Tweens::custom(
+                      [&](float) {
+                          if (toWake) toWake->play();
+                          toWake = nullptr;
+                      },
+                      100.0f)
+                      .setLoops(-1);
+    auto logger = [&](int id) {
+        return Tweens::custom([&order, id](float) { order.push_back(id); }, 100.0f).setLoops(-1);
+    };
+    Tween first = logger(1), second = logger(2), third = logger(3);
+    second.pause();
+    run(1);
+    EXPECT_EQ(runner.steppedCount(), 3u);
+    EXPECT_EQ(runner.restingCount(), 1u);
+    EXPECT_EQ(runner.activeCount(), 4u);
+    EXPECT_TRUE(second.isActive());
+    second.play();
+    order.clear();
+    run(1);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3})) << "back in its place";
+    EXPECT_EQ(runner.restingCount(), 0u);
+
+    // Woken during the step it moves in that step exactly when it would have had it stayed:
+    // when it comes after the tween that woke it.
+    second.pause();
+    third.pause();
+    run(1);
+    ASSERT_EQ(runner.restingCount(), 2u);
+    order.clear();
+    toWake = &third;
+    Tween late = Tweens::delayedCall(0.1f, [&] { second.play(); });
+    run(1);
+    EXPECT_EQ(order, (std::vector<int>{1, 3})) << "third was woken before its turn, second after";
+    order.clear();
+    run(1);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+
+    // Ending a resting tween lets it go, however it ends.
+    GameObject* target = scene.createObject("Target");
+    Tween byTarget = Tweens::scaleTo(target->transform(), {2, 2, 2}, 10.0f);
+    Tween lost = Tweens::scaleTo(scene.createObject("Lost")->transform(), {2, 2, 2}, 10.0f);
+    for (Tween* t : {&first, &second, &byTarget, &lost}) t->pause();
+    run(1);
+    ASSERT_EQ(runner.restingCount(), 4u);
+    first.kill();
+    TweenRunner::of(scene).killTweensOf(target, true);
+    EXPECT_EQ(target->transform().localScale(), glm::vec3(2.0f));
+    scene.destroy(scene.find("Lost"));
+    run(2);
+    EXPECT_EQ(runner.restingCount(), 1u) << "only second still rests";
+    EXPECT_FALSE(lost.isActive());
+    second.restart();
+    EXPECT_EQ(runner.restingCount(), 0u);
+    EXPECT_TRUE(second.isPlaying());
+}
+
 TEST_F(TweenTest, TransformTweens) {
     GameObject* parent = scene.createObject("Parent");
     parent->transform().setPosition({100, 0, 0});

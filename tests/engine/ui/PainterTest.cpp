@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "engine/ui/Painter.h"
 #include "engine/ui/SpriteAtlas.h"
 
@@ -115,4 +123,55 @@ TEST(SpriteAtlasTest, PacksImagesWithoutOverlapAndPadsTheirEdges) {
     EXPECT_EQ(atlas.pages().size(), 2u);
     EXPECT_EQ(big->size(), glm::vec2(600, 40));
     EXPECT_EQ(big->texture.get(), atlas.pages()[1].get()) << "wider than a page: a page of its own";
+}
+
+TEST(SpriteAtlasTest, AKeptAtlasComesBackWholeOnlyFromItsOwnSoundFile) {
+    const auto dir = std::filesystem::temp_directory_path() / ("suds-atlas-" + std::to_string(::getpid()));
+    const auto file = dir / "art.cache";
+    SpriteAtlas atlas(128, 2);
+    for (int i = 0; i < 6; ++i) {
+        Image img(10 + i * 7, 12);
+        img.fill({static_cast<std::uint8_t>(40 * i), 7, 9, 255});
+        atlas.add("s" + std::to_string(i), img, SpriteBorder{1, 2, 3, 4}, {0.25f, 0.75f}, 2.0f);
+    }
+    ASSERT_TRUE(atlas.save(file, "drawn-by-v1"));
+
+    const auto back = SpriteAtlas::load(file, "drawn-by-v1");
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->pages().size(), atlas.pages().size());
+    EXPECT_EQ(back->spriteCount(), atlas.spriteCount());
+    for (int i = 0; i < 6; ++i) {
+        const auto a = atlas.find("s" + std::to_string(i)), b = back->find("s" + std::to_string(i));
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->pixelRect.min, a->pixelRect.min);
+        EXPECT_EQ(b->pixelRect.max, a->pixelRect.max);
+        EXPECT_EQ(b->border.top, 4.0f);
+        EXPECT_EQ(b->pivot, a->pivot);
+        EXPECT_EQ(b->pixelsPerUnit, 2.0f);
+        const glm::ivec2 at(b->pixelRect.min);
+        EXPECT_EQ(b->texture->pixel(at.x, at.y), a->texture->pixel(at.x, at.y));
+    }
+    back->add("later", Image(8, 8));
+    EXPECT_EQ(back->pages().size(), atlas.pages().size() + 1) << "kept pages are full";
+
+    EXPECT_FALSE(SpriteAtlas::load(file, "drawn-by-v2")) << "other drawing code";
+    EXPECT_FALSE(SpriteAtlas::load(dir / "missing", "drawn-by-v1"));
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    auto write = [&](const std::string& b) { std::ofstream(file, std::ios::binary | std::ios::trunc) << b; };
+    write(bytes.substr(0, bytes.size() / 2));
+    EXPECT_FALSE(SpriteAtlas::load(file, "drawn-by-v1")) << "cut short";
+    write(bytes + "x");
+    EXPECT_FALSE(SpriteAtlas::load(file, "drawn-by-v1")) << "trailing bytes";
+    std::string huge = bytes;
+    // The first page's width, after the magic, the key, the page size, padding and page count.
+    const std::size_t widthAt = 4 + 12 + 4 + 11 + 4 + 4 + 4;
+    const std::uint32_t side = 100000;
+    std::memcpy(huge.data() + widthAt, &side, sizeof side);
+    write(huge);
+    EXPECT_FALSE(SpriteAtlas::load(file, "drawn-by-v1")) << "a page larger than any the game makes";
+    std::filesystem::remove_all(dir);
 }

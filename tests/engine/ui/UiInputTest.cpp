@@ -161,6 +161,42 @@ TEST_F(UiButtonTest, ADisabledButtonSwallowsThePressWithoutClicking) {
     }
 }
 
+TEST_F(UiButtonTest, TheTintFollowsCanvasGroupsThatChangeLater) {
+    auto* img = buttonObject->getComponent<UiImage>();
+    auto* group = root->addComponent<CanvasGroup>();
+    frame();
+    ASSERT_EQ(img->tint(), button->normalColor);
+    const std::function<void()> lock[] = {
+        [&] { group->setInteractable(false); },
+        [&] {
+            group->setInteractable(false);
+            group->setEnabled(false);
+            group->setEnabled(true);
+        },
+        [&] {
+            // Moved under a locked panel elsewhere in the tree.
+            GameObject* locked = image(root, "Locked", {0.5f, 0.5f}, {10, 10});
+            locked->addComponent<CanvasGroup>()->setInteractable(false);
+            buttonObject->setParent(locked);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(lock); ++i) {
+        SCOPED_TRACE(i);
+        group->setInteractable(true);
+        if (buttonObject->parent() != root) buttonObject->setParent(root);
+        frame();
+        EXPECT_EQ(img->tint(), button->normalColor);
+        lock[i]();
+        frame();
+        EXPECT_EQ(img->tint(), button->disabledColor);
+        EXPECT_FALSE(button->isInteractable());
+    }
+    group->setEnabled(false);
+    buttonObject->setParent(root);
+    frame();
+    EXPECT_EQ(img->tint(), button->normalColor) << "a disabled group locks nothing";
+}
+
 TEST_F(UiButtonTest, ClonesDoNotShareListeners) {
     GameObject* copy = scene->instantiate(*buttonObject, root);
     EXPECT_EQ(copy->getComponent<UiButton>()->onClick.listenerCount(), 0u);

@@ -33,7 +33,7 @@ struct ArtTest : ::testing::Test {
         auto* r = o ? o->getComponent<engine::MeshRenderer>() : nullptr;
         EXPECT_NE(r, nullptr);
         static const engine::Mesh none;
-        return r && r->mesh ? *r->mesh : none;
+        return r && r->resolvedMesh() ? *r->resolvedMesh() : none;
     }
 
     // A car's render object as the content makes it: with its dirt overlay waiting for a mesh.
@@ -86,7 +86,7 @@ TEST_F(ArtTest, EveryCarShapeBuildsABodyInsideItsFootprintAndDirtJustOutsideIt) 
             EXPECT_GT(b.size().z, length * 0.9f) << static_cast<int>(shape) << ": as long as the car";
 
             auto* dirt = render->find("Dirty")->getComponent<engine::MeshRenderer>();
-            ASSERT_TRUE(dirt->mesh && !dirt->mesh->empty()) << static_cast<int>(shape);
+            ASSERT_TRUE(dirt->resolvedMesh() && !dirt->mesh->empty()) << static_cast<int>(shape);
             const engine::Bounds d = dirt->mesh->bounds();
             EXPECT_TRUE(glm::all(glm::greaterThanEqual(d.min, b.min - 0.3f)) &&
                         glm::all(glm::lessThanEqual(d.max, b.max + 0.3f)))

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/storage/Settings.h"
 #include "game/model/CarManager.h"
 #include "game/model/CoinManager.h"
@@ -61,6 +63,41 @@ TEST_F(SaveStateTest, StationJsonHasTheExactShape) {
     EXPECT_EQ(Settings::getString("CarsJsonKey")
                   .rfind(R"([{"id":0,"index":0,"stationIndex":0,"researchTime":null,)", 0),
               0u);
+}
+
+TEST_F(SaveStateTest, EveryChangeOfAStationReachesItsTextThoughTheLastTextIsKept) {
+    startGame();
+    auto& stations = GameController::stations;
+    const std::function<void()> changes[] = {
+        [&] { stations[0]->object(1).speedLevel = 9; },
+        [&] { stations[2]->ornamentsLevel = 3; },
+        [&] { stations[1]->carList[4]->unlock = true; },
+        [&] { stations[3]->carList[0]->researchTime = "2026-12-23 09:00:00"; },
+        [&] { stations[3]->carList[0]->researchTime = "2026-12-23 09:00:01"; },
+        [&] { stations[0]->coinCarList.pop_back(); },
+        [&] { stations[1]->levelCarlist[2] = nullptr; },
+        [&] { stations[2] = std::make_shared<StationClass>(2); },
+        [&] { stations[2]->unlock = true; },
+        [&] { stations[3] = nullptr; },
+    };
+    std::string before = SaveJson::WriteStations(stations);
+    EXPECT_EQ(SaveJson::WriteStations(stations), before) << "nothing changed";
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        const std::string after = SaveJson::WriteStations(stations);
+        EXPECT_NE(after, before);
+        // The kept text is what writing the stations afresh gives (other stations in between
+        // make the next call write).
+        EXPECT_EQ(SaveJson::WriteStations({}), "[]");
+        const auto read = SaveJson::ReadStations(after);
+        ASSERT_TRUE(read);
+        auto copies = *read;
+        for (auto& s : copies)
+            if (s) s = std::make_shared<StationClass>(*s);
+        EXPECT_EQ(SaveJson::WriteStations(copies), after);
+        before = after;
+    }
 }
 
 TEST_F(SaveStateTest, ReaderLeavesMissingMembersAtConstructorValues) {

@@ -1,6 +1,11 @@
 // Draws through a real GL context (SDL's offscreen driver needs no display) and checks pixels.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -17,6 +22,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/render/gl/GlProgram.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
@@ -402,4 +408,44 @@ TEST_F(GlBackendTest, IsometricSceneIsLitTopBrightestSidesApart) {
     }
     EXPECT_GT(light[0], light[1] + 10.0f);
     EXPECT_GT(light[1], light[2] + 10.0f);
+}
+
+TEST_F(GlBackendTest, KeptProgramsAreReadBackAndDrawLikeCompiledOnesAndLowQualityDropsShadows) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("suds-programs-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    GlProgram::keepBinariesIn(folder);
+    std::string error;
+    const int readBefore = GlProgram::binariesRead();
+    auto first = GlBackend::create(&error);
+    ASSERT_TRUE(first) << error;
+    auto second = GlBackend::create(&error);
+    ASSERT_TRUE(second) << error;
+    GlProgram::keepBinariesIn({});
+    std::filesystem::remove_all(folder);
+    // Where the driver keeps no binaries the programs are compiled each time, which is fine too.
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    if (formats > 0) {
+        EXPECT_GT(GlProgram::binariesRead(), readBefore);
+    }
+
+    addCamera({0, 20, 0}, {90, 0, 0});
+    add(box({100, 0.2f, 100}), material(glm::vec4(0.9f), false));
+    add(box({3, 6, 3}), material(kRed, false), {0, 3, 0});
+    first->renderFrame(*scene, nullptr);
+    Image fromCompiled, fromKept;
+    ASSERT_TRUE(first->readScreen(fromCompiled));
+    second->renderFrame(*scene, nullptr);
+    ASSERT_TRUE(second->readScreen(fromKept));
+    EXPECT_EQ(std::memcmp(fromCompiled.data(), fromKept.data(), fromKept.byteSize()), 0);
+
+    // Both off, then on again while running (this window has samples of its own, which stay).
+    ASSERT_TRUE(second->world().frame().views.front().shadow.enabled);
+    second->setOptions({0, 1});
+    second->renderFrame(*scene, nullptr);
+    EXPECT_FALSE(second->world().frame().views.front().shadow.enabled);
+    second->setOptions({2048, 4});
+    second->renderFrame(*scene, nullptr);
+    EXPECT_TRUE(second->world().frame().views.front().shadow.enabled);
 }
