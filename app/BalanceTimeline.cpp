@@ -80,7 +80,7 @@ void BalanceTimeline::Sample() {
 std::string BalanceTimeline::Row(double minute) const {
     return fmt::format("{:.0f},{},{},{},{},{},{},{}", minute, GameController::gameLevel,
                        CoinManager::coin().ToString(), incomeOfRow_.ToString(), servedEverywhere(),
-                       stationsOpen(), carsOwned(), engine::Ads::shownCount(engine::Ads::Kind::Interstitial));
+                       stationsOpen(), carsOwned(), engine::Ads::shownCount(engine::AdKind::Interstitial));
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/clock/DateTime.h"
+#include "engine/platform/Device.h"
 
 namespace {
 std::optional<double> parseDecimal(const std::string& s) {
@@ -25,6 +26,18 @@ std::optional<double> parseDecimal(const std::string& s) {
 #endif
     return v;
 }
+bool KnownLanguage(const std::string& code) {
+    using engine::DeviceLanguage;
+    // The languages of the string table; others would show English under another name.
+    switch (engine::Device::parseLanguage(code)) {
+        case DeviceLanguage::German:
+        case DeviceLanguage::French:
+        case DeviceLanguage::Other:
+            return false;
+        default:
+            return true;
+    }
+}
 std::optional<unsigned long long> parseUnsigned(const std::string& s) {
     unsigned long long v = 0;
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -40,7 +53,7 @@ std::optional<double> CommandLine::ParseDouble(const std::string& text) {
 std::string CommandLine::Usage() {
     return "Usage: sudsville [options]\n"
            "       sudsville save export [--data-dir DIR]\n"
-           "       sudsville save import FILE [--data-dir DIR]\n"
+           "       sudsville save import FILE [--allow-partial] [--data-dir DIR]\n"
            "       sudsville balance [--seeds 1-16] [--hours 24] ... (sudsville balance --help)\n"
            "\n"
            "Options:\n"
@@ -53,19 +66,24 @@ std::string CommandLine::Usage() {
            "  --fixed-dt S         frame time in seconds (headless default 1/60; the window measures it)\n"
            "  --report             print a JSON summary of the run at the end\n"
            "  --bot                let a sensible player play\n"
-           "  --lang CODE          interface language: en, zh-Hans, zh-Hant, ja, ko, pt, es, th, vi\n"
+           "  --lang CODE          interface language: " +
+           std::string(LanguageCodes) +
+           "\n"
            "  --size WxH           window or screen size in pixels (default 540x960)\n"
            "  --quality Q          picture quality in the window: high (shadows, smooth edges), low,\n"
            "                       or auto (measure the frames again); the choice is kept\n"
            "  --screenshot FILE    write the frame at --at seconds to FILE (PNG) and exit\n"
            "  --at SECONDS         simulated moment of the screenshot\n"
            "  --panel NAME         open the panel of that class name at start\n"
+           "  --ads MODE           adverts: always (every load fills), never (none), flaky (some\n"
+           "                       loads and plays fail); the settings file says which by default\n"
            "  --dev                developer tools: frame rate, screenshot and recorder keys, test panel\n"
            "  --scene NAME         a test scene: cars (every car with its portrait), panels (each panel\n"
            "                       in turn)\n"
            "  --timeline FILE      write a CSV row of the game's progress every game minute (- for stdout)\n"
            "  --overrides FILE     formula inputs from a JSON file (see sudsville balance --help)\n"
            "  --start TIME         local time a headless game starts at (\"2026-01-05 09:00:00\")\n"
+           "  --allow-partial      save import: take a file that lacks what every save holds\n"
            "  --help               show this text\n"
            "  --version            show the version\n";
 }
@@ -107,6 +125,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 auto v = value(args[i]);
                 if (!v) return std::nullopt;
                 cl.dataDir = *v;
+            } else if (args[i] == "--allow-partial" && cl.mode == Mode::SaveImport) {
+                cl.allowPartial = true;
             } else {
                 error = fmt::format("unknown option for save: {}", args[i]);
                 return std::nullopt;
@@ -133,10 +153,16 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             auto v = value(a);
             if (!v) return std::nullopt;
             const auto d = CommandLine::ParseDouble(*v);
-            const bool ok = d && (a == "--fixed-dt" ? *d > 0.0 && *d <= 1.0 : *d >= 0.0);
+            const bool ok = d && (a == "--fixed-dt" ? *d >= MinFrameTime && *d <= MaxFrameTime
+                                                    : *d >= 0.0 && *d <= MaxSeconds);
             if (!ok) {
-                error = fmt::format("{} needs a {} number of seconds, not '{}'", a,
-                                    a == "--fixed-dt" ? "positive (at most 1)" : "non-negative", *v);
+                error = a == "--fixed-dt"
+                            ? fmt::format("--fixed-dt needs a frame time from {} to {} seconds, not '{}'",
+                                          MinFrameTime, MaxFrameTime, *v)
+                            : fmt::format(
+                                  "{} needs a number of seconds from 0 to {:.0f} (about three years), "
+                                  "not '{}'",
+                                  a, MaxSeconds, *v);
                 return std::nullopt;
             }
             (a == "--seconds" ? cl.seconds : a == "--at" ? cl.screenshotAt : cl.fixedDt) = *d;
@@ -156,6 +182,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 error = fmt::format("{} needs a non-empty value", a);
                 return std::nullopt;
             }
+            if (a == "--lang" && !KnownLanguage(*v)) {
+                error =
+                    fmt::format("--lang needs one of the game's languages ({}), not '{}'", LanguageCodes, *v);
+                return std::nullopt;
+            }
             (a == "--data-dir"    ? cl.dataDir
              : a == "--lang"      ? cl.lang
              : a == "--panel"     ? cl.panel
@@ -172,6 +203,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 return std::nullopt;
             }
             cl.quality = *v;
+        } else if (a == "--ads") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            if (*v != "always" && *v != "never" && *v != "flaky") {
+                error = fmt::format("--ads needs always, never or flaky, not '{}'", *v);
+                return std::nullopt;
+            }
+            cl.ads = *v;
         } else if (a == "--size") {
             auto v = value(a);
             if (!v) return std::nullopt;

@@ -24,6 +24,7 @@ struct CommandLine {
     std::string screenshot;
     std::optional<double> screenshotAt;
     std::string panel;  // class name of a panel opened at start (screenshots, checks by eye)
+    std::string ads;    // "always", "never" or "flaky": overrides the advert service's fill
     std::string importFile;
     std::vector<std::string> toolArgs;  // the arguments after a tool's name (balance)
     // Balancing: a CSV row a game minute to FILE ("-": the standard output), formula inputs from
@@ -31,6 +32,14 @@ struct CommandLine {
     std::string timeline;
     std::string overrides;
     std::string start;
+    bool allowPartial = false;  // import a file that lacks what every save holds
+
+    // What a run can honour: simulated time (and the moment of a screenshot) up to about three
+    // years, and frame times from 0.1 ms to a second.
+    static constexpr double MaxSeconds = 1e8;
+    static constexpr double MinFrameTime = 1e-4;
+    static constexpr double MaxFrameTime = 1.0;
+    static constexpr const char* LanguageCodes = "en, zh-Hans, zh-Hant, ja, ko, pt, es, th, vi";
 
     // Fills `error` and returns nothing on a bad command line.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

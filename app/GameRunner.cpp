@@ -12,14 +12,20 @@
 #include <rapidjson/writer.h>
 
 #include "app/BalanceTimeline.h"
-
+#include "app/SaveFiles.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/sdl/SdlMixerBackend.h"
 #include "engine/clock/Clock.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AnalyticsFile.h"
+#include "engine/platform/AndroidHapticsPlugin.h"
+#include "engine/platform/ControllerRumble.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/LocalRemoteConfig.h"
 #include "engine/platform/LogFile.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Window.h"
@@ -29,9 +35,12 @@
 #include "engine/render/gl/GlBackend.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/reset/EngineReset.h"
+#include "engine/sdk/Ads.h"
 #include "engine/sdk/Analytics.h"
+#include "engine/sdk/RemoteConfig.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Settings.h"
+#include "engine/time/MainThread.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRenderer.h"
@@ -39,6 +48,7 @@
 #include "game/content/GameScene.h"
 #include "game/content/dev/TestScenes.h"
 #include "game/content/ui/UiArt.h"
+#include "game/framework/BuildSettings.h"
 #include "game/framework/DeveloperMode.h"
 #include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
@@ -47,10 +57,14 @@
 #include "game/scene/CarGenerator.h"
 #include "game/scene/CarGeneratorChild.h"
 #include "game/scene/ServedStats.h"
+#include "game/services/AdDemoIOS.h"
+#include "game/services/AdsController.h"
 #include "game/ui/UIManager.h"
 
 namespace {
 constexpr double DefaultDt = 1.0 / 60.0;
+// Frames enough for the portrait studios to take every car's picture, one a frame.
+constexpr std::int64_t PortraitFrames = 45;
 
 // Resident memory of the process in KiB (0 where the system does not tell).
 long residentKiB() {
@@ -80,7 +94,7 @@ GameRunner::~GameRunner() {
     ShutDown();
 }
 
-bool GameRunner::SetUp() {
+int GameRunner::SetUp() {
     wallStart_ = std::chrono::steady_clock::now();
     // Everything process-wide goes back to its start first, so that nothing set up below (the
     // seed above all) is undone by it.
@@ -88,6 +102,10 @@ bool GameRunner::SetUp() {
     ResetGameStatics();
     if (!options_.dataDir.empty()) engine::Paths::setDataDir(options_.dataDir);
     const auto dataDir = engine::Paths::dataDir();
+    const auto saveFile = dataDir / SaveFiles::FileName;
+    // A second copy leaves everything of the first alone, its log file included.
+    if (std::string holder; SaveFiles::HeldElsewhere(saveFile, holder))
+        return SaveFiles::RefuseSecondCopy(dataDir, holder);
     engine::LogFile::install(dataDir);
     if (options_.headless) engine::Log::setStderrLevel(engine::LogLevel::Warning);
     const auto resources = engine::Paths::resourceDir();
@@ -96,37 +114,90 @@ bool GameRunner::SetUp() {
             "the game's resources are missing: {} holds no Xml/String.xml and settings.json "
             "(install the game with cmake --install, or run it from its build folder)",
             resources.string());
-        return false;
+        return 1;
     }
     engine::Log::info("resources from {}", resources.string());
 
-    engine::Random::seedAll(options_.seed ? *options_.seed : SystemSeed());
+    const unsigned long long seed = options_.seed ? *options_.seed : SystemSeed();
+    engine::Random::seedAll(seed);
+    ConfigureAdverts(seed);
     if (!options_.lang.empty())
         engine::Device::setLanguageOverride(engine::Device::parseLanguage(options_.lang));
     if (options_.headless || !options_.screenshot.empty()) {
         // Headless runs play through days in seconds: the clock moves with game time.
         engine::Clock::setManual(options_.start.empty() ? engine::Clock::systemNow()
                                                         : *engine::DateTime::parse(options_.start));
-        engine::Screen::setSize(options_.width, options_.height);
     }
+    // The scene lays itself out for the screen it will have (the window opens after it is built).
+    engine::Screen::setSize(options_.width, options_.height);
     // A screenshot needs no display: without one, the window is drawn off screen.
     if (!options_.screenshot.empty() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
-    store_ = engine::KeyValueStore::open(dataDir / "sudsville.db");
+    store_ = engine::KeyValueStore::open(saveFile);
+    if (store_->openReport().outcome == engine::StoreOpenOutcome::InUse)
+        return SaveFiles::RefuseSecondCopy(dataDir, store_->openReport().reason);
     engine::Settings::install(store_.get());
     engine::Analytics::install(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
 
+    engine::RemoteConfig::setSource(std::make_unique<engine::LocalRemoteConfig>(
+        dataDir / "remote_config.json", dataDir / "remote_config.kept.json"));
+    // Headless runs and screenshots play at their own pace: they stay silent and still.
+    if (!options_.headless && options_.screenshot.empty()) OpenDevices();
     // The window keeps the interface art next to the save instead of drawing it every start.
     if (!options_.headless) {
         uiart::KeepOnDisk(dataDir / "interface-art.cache");
         engine::GlProgram::keepBinariesIn(dataDir / "gl-programs");
     }
+    return BuildScene() ? 0 : 1;
+}
+
+bool GameRunner::BuildScene() {
     DeveloperMode::set(options_.dev);
     scene_ = std::make_unique<engine::Scene>();
     BuildNamedScene(*scene_, options_.scene);
     if (options_.bot) scene_->createObject("[Bot]")->addComponent<Bot>();
     return AttachBalanceTools(*scene_, options_);
+}
+
+void GameRunner::OpenDevices() {
+    std::string error;
+    if (auto sound = engine::SdlMixerBackend::create(&error))
+        engine::Audio::install(std::move(sound));
+    else
+        engine::Log::info("no sound device ({}); the game plays silently", error);
+#if defined(__ANDROID__)
+    engine::Haptics::install(engine::CreateAndroidHapticsPlugin());
+#else
+    engine::Haptics::install(engine::ControllerRumble::create());
+#endif
+}
+
+// The save could not be read at the start and can be now: the game built on the stand-in goes,
+// and the player's own game starts again from the save.
+void GameRunner::TakeUpSaveReadLate() {
+    engine::Log::info("the save can be read again; the game goes on from it");
+    scene_.reset();
+    store_->adoptSave();
+    ResetGameStatics();
+    engine::Random::seedAll(options_.seed ? *options_.seed : SystemSeed());
+    BuildScene();
+}
+
+void GameRunner::ConfigureAdverts(unsigned long long seed) const {
+    const BuildSettings& s = BuildSettings::Get();
+    engine::AdServiceSettings service;
+    for (const auto& [value, field] : {std::pair{s.advertLoadSeconds, &service.loadSeconds},
+                                       {s.advertFlakyFailureRate, &service.flakyFailureRate},
+                                       {s.advertVideoSeconds, &service.videoSeconds},
+                                       {s.advertInterstitialSeconds, &service.interstitialSeconds}})
+        if (value > 0.0) *field = value;
+    const std::string fill = options_.ads.empty() ? s.advertFill : options_.ads;
+    if (!fill.empty() && !engine::AdServiceSettings::ParseFill(fill, service.fill))
+        engine::Log::warning(
+            "advert fill \"{}\" in the settings is not always, never or flaky; every load fills", fill);
+    engine::Ads::configure(service);
+    engine::Ads::seed(seed);
 }
 
 bool GameRunner::KnowsPanelAsked() const {
@@ -145,6 +216,7 @@ void GameRunner::Frame(double dt) {
     // The panel asked for opens once the scene has run its first frame, as a player's tap would.
     if (frames_ == 0 && !options_.panel.empty()) UIManager::OpenPanelNamed(options_.panel);
     store_->endFrame();
+    if (store_->saveBecameReadable()) TakeUpSaveReadLate();
     engine::Input::beginFrame();
     simSeconds_ += dt;
     ++frames_;
@@ -191,12 +263,14 @@ void GameRunner::Draw() {
 }
 
 bool GameRunner::StartWindow() {
-    if (!SetUp() || !KnowsPanelAsked() || !OpenWindow()) return false;
+    if (SetUp() != 0 || !KnowsPanelAsked() || !OpenWindow()) return false;
     StartLoop();
     return true;
 }
 
 void GameRunner::StartLoop() {
+    // A player's frames never wait for a file or a service; headless runs do, to stay repeatable.
+    engine::MainThread::setWaitForBackground(false);
     if (options_.dev) developerKeys_ = std::make_unique<DeveloperKeys>(engine::Paths::dataDir());
     lastFrame_ = std::chrono::steady_clock::now();
 }
@@ -238,8 +312,9 @@ int GameRunner::RunWindow() {
     return 0;
 }
 
-// Plays at the fixed frame time up to the moment asked for, drawing the last second (so effects
-// are under way), and writes that frame.
+// Plays at the fixed frame time up to the moment asked for, drawing the first frames (the car
+// portraits are taken from drawn frames) and the last second (so effects are under way), and
+// writes that frame.
 int GameRunner::RunScreenshot() {
     if (!OpenWindow()) return 1;
     const double dt = options_.fixedDt ? *options_.fixedDt : DefaultDt;
@@ -248,7 +323,7 @@ int GameRunner::RunScreenshot() {
     for (std::int64_t f = 0; f < frames; ++f) {
         window_->pollEvents();
         Frame(dt);
-        if (f >= frames - static_cast<std::int64_t>(1.0 / dt)) Draw();
+        if (f < PortraitFrames || f >= frames - static_cast<std::int64_t>(1.0 / dt)) Draw();
     }
     engine::Image picture;
     if (!renderer_->readScreen(picture) || !picture.savePng(options_.screenshot)) {
@@ -263,9 +338,14 @@ void GameRunner::ShutDown() {
     if (!scene_) return;
     engine::Application::notifyQuit();
     scene_.reset();
+    // The last events (the quit's own) reach the file before the game ends.
+    engine::Analytics::install(nullptr);
+    engine::RemoteConfig::reset();
     renderer_.reset();
     window_.reset();
-    if (store_) store_->flush();
+    engine::Audio::reset();
+    engine::Haptics::install(nullptr);
+    if (store_) saved_ = store_->flush() && store_->health().saveLoaded;
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
 }
 
@@ -277,7 +357,7 @@ void GameRunner::NoteFirstFrame() {
 }
 
 int GameRunner::Run() {
-    if (!SetUp()) return 1;
+    if (const int code = SetUp(); code != 0) return code;
     if (!KnowsPanelAsked()) return 2;
     int code = 0;
     if (options_.headless)
@@ -294,6 +374,8 @@ int GameRunner::Run() {
     }
     ShutDown();
     if (options_.report) std::printf("%s\n", report.c_str());
+    if (!saved_)
+        return SaveFiles::ReportNotSaved(*store_, engine::Paths::dataDir() / SaveFiles::FileName, code);
     return code;
 }
 
@@ -345,6 +427,18 @@ std::string GameRunner::ReportJson() const {
     w.Double(oldest);
     w.Key("stuck");
     w.Int(stuck);
+    // Rewarded videos watched to the end, the boosts they granted, and interstitials shown.
+    w.Key("videos_watched");
+    w.Int(AdsController::GrantedCount());
+    int boosts = 0;
+    for (const VideoType boost :
+         {VideoType::DoubleEarning, VideoType::DoubleXP, VideoType::DoubleSpeed, VideoType::Vip})
+        if (auto it = AdsController::granted.find(boost); it != AdsController::granted.end())
+            boosts += it->second;
+    w.Key("boosts");
+    w.Int(boosts);
+    w.Key("interstitials");
+    w.Int(AdDemoIOS::interstitialsShown);
     if (firstFrameKiB_ > 0) {
         // The window's start, as the start-up benchmark reads it.
         w.Key("first_frame_ms");

@@ -37,9 +37,17 @@ public:
     engine::Scene* scene() const { return scene_.get(); }
 
 private:
-    bool SetUp();
+    // 0, or the exit code of a run that cannot start.
+    int SetUp();
+    // False when a tool the options ask for cannot start.
+    bool BuildScene();
+    void TakeUpSaveReadLate();
+    // The sound card and the haptics device of the window's game; silence where there is none.
+    void OpenDevices();
     // False, with the list of panels on stderr, when --panel names no panel of the scene.
     bool KnowsPanelAsked() const;
+    // The advert service as the settings file and --ads say; its random draws follow the seed.
+    void ConfigureAdverts(unsigned long long seed) const;
     void RunHeadless();
     int RunWindow();
     int RunScreenshot();
@@ -64,6 +72,7 @@ private:
     std::chrono::steady_clock::time_point wallStart_;
     std::chrono::steady_clock::time_point lastFrame_;
     double wallSeconds_ = 0.0;
+    bool saved_ = true;  // everything of the run reached the save
     // The window's first frame: wall time from the start and resident memory once it is shown.
     double firstFrameMs_ = 0.0;
     long firstFrameKiB_ = 0;

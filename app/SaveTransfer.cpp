@@ -5,9 +5,12 @@
 
 #include <fmt/format.h>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
+
+#include "game/framework/JsonText.h"
+#include "game/model/CoinManager.h"
+#include "game/model/SaveJson.h"
 
 using engine::StoredType;
 using engine::StoredValue;
@@ -48,12 +51,7 @@ std::string SaveTransfer::Export(const engine::KeyValueStore& store) {
 std::optional<std::map<std::string, StoredValue>> SaveTransfer::Parse(const std::string& json,
                                                                       std::string& error) {
     rapidjson::Document d;
-    d.Parse(json.c_str(), json.size());
-    if (d.HasParseError()) {
-        error = fmt::format("not JSON: {} at byte {}", rapidjson::GetParseError_En(d.GetParseError()),
-                            d.GetErrorOffset());
-        return std::nullopt;
-    }
+    if (!JsonText::Parse(json, d, error)) return std::nullopt;
     if (!d.IsObject()) {
         error = "the file must hold one JSON object of keys";
         return std::nullopt;
@@ -96,4 +94,49 @@ std::optional<std::map<std::string, StoredValue>> SaveTransfer::Parse(const std:
         }
     }
     return out;
+}
+
+const std::vector<std::pair<std::string, StoredType>>& SaveTransfer::RequiredKeys() {
+    static const std::vector<std::pair<std::string, StoredType>> keys = {
+        {"versionid", StoredType::Int},
+        {"firstload", StoredType::Int},
+        {"jsonkey", StoredType::Text},
+        {"coin", StoredType::Text},
+        {"FirstLoadCars", StoredType::Int},
+        {"CarsJsonKey", StoredType::Text},
+        {"FirstLoadDailyCarId", StoredType::Int},
+        {"DailyCarIdJsonKey", StoredType::Text},
+    };
+    return keys;
+}
+
+std::string SaveTransfer::MissingKeys(const std::map<std::string, StoredValue>& values) {
+    std::string missing;
+    for (const auto& [key, type] : RequiredKeys()) {
+        const auto it = values.find(key);
+        if (it != values.end() && it->second.type == type) continue;
+        missing += (missing.empty() ? "" : ", ") + key;
+    }
+    return missing;
+}
+
+std::string SaveTransfer::UnreadableTexts(const std::map<std::string, StoredValue>& values) {
+    const auto text = [&](const char* key) -> const std::string* {
+        const auto it = values.find(key);
+        return it != values.end() && it->second.type == StoredType::Text ? &it->second.s : nullptr;
+    };
+    std::string why;
+    if (const std::string* s = text("jsonkey"); s && !SaveJson::ReadStations(*s, &why))
+        return "\"jsonkey\" is not a list of stations: " + why;
+    if (const std::string* s = text("CarsJsonKey"); s && !SaveJson::ReadCars(*s, &why))
+        return "\"CarsJsonKey\" is not a list of cars: " + why;
+    if (const std::string* s = text("DailyCarIdJsonKey"); s && !SaveJson::ReadInts(*s, &why))
+        return "\"DailyCarIdJsonKey\" is not a list of numbers: " + why;
+    for (const char* key : {"coin", "level_produce", "level_consume"}) {
+        const std::string* s = text(key);
+        if (!s) continue;
+        const auto amount = CoinManager::ReadStoredAmount(*s, why);
+        if (!amount || amount->capped) return fmt::format("\"{}\" is not a coin amount: {}", key, why);
+    }
+    return {};
 }

@@ -1,7 +1,12 @@
 # Warnings for our own code only; third-party headers come in as SYSTEM includes.
 set(SUDS_WARNINGS
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+  -Woverloaded-virtual -Wimplicit-fallthrough)
+# The fuzz build is clang's, whose warnings differ from the compiler the code is kept clean for:
+# there they are shown, not fatal.
+if(NOT SUDS_FUZZ)
+  list(APPEND SUDS_WARNINGS -Werror)
+endif()
 add_library(suds_warnings INTERFACE)
 target_compile_options(suds_warnings INTERFACE ${SUDS_WARNINGS} -Wnull-dereference)
 # Tests: the same, less the null-dereference analysis that the test framework's templates trip.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Sudsville needs to build, test and run.
 # Runs apt-get directly as root, through sudo otherwise; installs nothing that is already there.
-# setup.sh PACKAGE... installs those packages instead (the browser build's tools, say).
+# setup.sh PACKAGE... installs those packages instead (the browser build's tools, clang and its
+# libFuzzer for scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(

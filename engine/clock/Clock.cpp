@@ -17,8 +17,11 @@ DateTime Clock::systemNow() {
            TimeSpan(static_cast<std::int64_t>(tv.tv_usec) * 10);
 }
 
+// A clock set beyond the calendar (a system clock thousands of years ahead, a very long headless
+// run) stops at its end: every span measured against it stays within the calendar's.
 DateTime Clock::now() {
-    return manual_ ? manualStart_.addSeconds(manualSeconds_) : systemNow().addSeconds(skippedSeconds_);
+    return (manual_ ? manualStart_.addSeconds(manualSeconds_) : systemNow().addSeconds(skippedSeconds_))
+        .clamped();
 }
 
 void Clock::setManual(DateTime start) {

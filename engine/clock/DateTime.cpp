@@ -1,7 +1,9 @@
 #include "engine/clock/DateTime.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -19,10 +21,43 @@ std::int64_t daysFromCivil(int y, int m, int d) {
     const std::int64_t fromEpoch1970 = era * 146097 + static_cast<std::int64_t>(doe) - 719468;
     return fromEpoch1970 + 719162;  // 0001-01-01 is 719162 days before 1970-01-01
 }
+
+// Sums of tick counts stop at the ends of what 64 bits hold instead of wrapping.
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+std::int64_t saturatingSub(std::int64_t a, std::int64_t b) {
+    std::int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
 }  // namespace
 
 TimeSpan TimeSpan::fromSeconds(double seconds) {
-    return TimeSpan(static_cast<std::int64_t>(std::llround(seconds * TicksPerSecond)));
+    const double ticks = seconds * TicksPerSecond;
+    // 2^63 ticks, the first value beyond the range; NaN reads as no time.
+    constexpr double limit = 9.223372036854775808e18;
+    if (!(ticks > -limit)) return TimeSpan(std::isnan(ticks) ? 0 : std::numeric_limits<std::int64_t>::min());
+    if (!(ticks < limit)) return TimeSpan(std::numeric_limits<std::int64_t>::max());
+    return TimeSpan(static_cast<std::int64_t>(std::llround(ticks)));
+}
+
+DateTime DateTime::operator+(TimeSpan s) const {
+    return DateTime(saturatingAdd(ticks_, s.ticks()));
+}
+
+DateTime DateTime::operator-(TimeSpan s) const {
+    return DateTime(saturatingSub(ticks_, s.ticks()));
+}
+
+TimeSpan DateTime::operator-(DateTime other) const {
+    return TimeSpan(saturatingSub(ticks_, other.ticks_));
+}
+
+DateTime DateTime::clamped() const {
+    return DateTime(std::clamp(ticks_, MinTicks, MaxTicks));
 }
 
 bool DateTime::isLeapYear(int year) {
@@ -82,6 +117,7 @@ DateTime DateTime::date() const {
 }
 
 std::string DateTime::format(std::string_view pattern) const {
+    if (!inCalendar()) return clamped().format(pattern);
     const Civil c = civil();
     std::string out;
     for (std::size_t i = 0; i < pattern.size();) {

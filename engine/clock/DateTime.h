@@ -33,8 +33,14 @@ private:
     std::int64_t ticks_ = 0;
 };
 
+// Dates run from 0001-01-01 to 9999-12-31, the years the text forms hold in four digits;
+// arithmetic that would leave that range (a clock thousands of years ahead, a date read from a
+// crafted save) stops at its ends, so every date written reads back.
 class DateTime {
 public:
+    static constexpr std::int64_t MinTicks = 0;
+    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+
     constexpr DateTime() = default;
     constexpr explicit DateTime(std::int64_t ticks) : ticks_(ticks) {}
     static DateTime fromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
@@ -50,16 +56,20 @@ public:
     int millisecond() const;
     DateTime date() const;  // midnight of the same day
 
-    DateTime operator+(TimeSpan s) const { return DateTime(ticks_ + s.ticks()); }
-    DateTime operator-(TimeSpan s) const { return DateTime(ticks_ - s.ticks()); }
-    TimeSpan operator-(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
+    DateTime operator+(TimeSpan s) const;
+    DateTime operator-(TimeSpan s) const;
+    TimeSpan operator-(DateTime other) const;
+    // The same moment moved into the calendar's range.
+    DateTime clamped() const;
+    bool inCalendar() const { return ticks_ >= MinTicks && ticks_ <= MaxTicks; }
     DateTime addSeconds(double s) const { return *this + TimeSpan::fromSeconds(s); }
     DateTime addDays(int d) const {
         return *this + TimeSpan(std::int64_t{d} * 86400 * TimeSpan::TicksPerSecond);
     }
     constexpr auto operator<=>(const DateTime&) const = default;
 
-    // Patterns: yyyy, MM, dd, HH, mm, ss; every other character is copied.
+    // Patterns: yyyy, MM, dd, HH, mm, ss; every other character is copied. A moment outside the
+    // calendar is written as its nearest end.
     std::string format(std::string_view pattern) const;
     std::string toDateText() const { return format("yyyy-MM-dd"); }
     std::string toDateTimeText() const { return format("yyyy-MM-dd HH:mm:ss"); }

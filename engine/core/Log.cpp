@@ -28,6 +28,8 @@ const char* logLevelName(LogLevel level) {
             return "warning";
         case LogLevel::Error:
             return "error";
+        case LogLevel::Off:
+            return "off";
     }
     return "?";
 }

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-enum class LogLevel { Debug, Info, Warning, Error };
+// Off is above every message: as the stderr level it keeps stderr quiet (tools that run the game
+// many times over, like the fuzz targets).
+enum class LogLevel { Debug, Info, Warning, Error, Off };
 
 class Log {
 public:

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
+#include "engine/time/MainThread.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -298,6 +299,7 @@ void Scene::guarded(const char* where, const Component* c, const std::function<v
 
 void Scene::frame(float deltaSeconds) {
     Time::advance(deltaSeconds);
+    MainThread::runPending([](const std::function<void()>& fn) { guard("posted call", nullptr, fn); });
     runPendingStarts();
     stepSystems(FramePhase::BeforeUpdate);
     runUpdates(false);

@@ -1,10 +1,11 @@
 #pragma once
 // Scene: the tree of objects of the running game, its frame driver and its systems.
 //
-// A frame (Scene::frame) runs, in order: time advance; pending start() hooks; systems'
-// BeforeUpdate (input dispatch); update(); timers and routines; systems' AfterUpdate (tweens,
-// path followers); lateUpdate(); systems' Physics (trigger contacts); end-of-frame routines;
-// systems' EndOfFrame; destruction of the objects destroyed during the frame.
+// A frame (Scene::frame) runs, in order: time advance; calls posted to the main thread
+// (engine/time/MainThread.h); pending start() hooks; systems' BeforeUpdate (input dispatch);
+// update(); timers and routines; systems' AfterUpdate (tweens, path followers); lateUpdate();
+// systems' Physics (trigger contacts); end-of-frame routines; systems' EndOfFrame; destruction of
+// the objects destroyed during the frame.
 //
 // A hook, timer or routine that throws stops where it failed; the message goes to the log and
 // the frame goes on (the game's rule for failing operations).

@@ -1,5 +1,7 @@
 #include "engine/reset/EngineReset.h"
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/clock/Clock.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -15,7 +17,9 @@
 #include "engine/sdk/Attribution.h"
 #include "engine/sdk/Haptics.h"
 #include "engine/sdk/RatingPrompt.h"
+#include "engine/sdk/RemoteConfig.h"
 #include "engine/storage/Settings.h"
+#include "engine/time/MainThread.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -37,6 +41,12 @@ void resetServices() {
     Attribution::reset();
     RatingPrompt::reset();
     Haptics::reset();
+    // A fetch in flight ends before the calls it would post are dropped.
+    Analytics::reset();
+    RemoteConfig::reset();
+    MainThread::reset();
+    Audio::reset();
+    AudioListener::reset();
 }
 
 void resetDevice() {

@@ -4,8 +4,10 @@
 #include <set>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/storage/StoreBatch.h"
 #include "engine/storage/StoreDatabase.h"
+#include "engine/storage/StoreLock.h"
 #include "engine/storage/StoreWriter.h"
 
 namespace engine {
@@ -54,8 +56,9 @@ struct KeyValueStore::Impl {
     StoreOpenReport report;
     std::filesystem::path file;
     std::uint64_t keysHandedOver = 0;
-    std::unique_ptr<StoreWriter> writer;  // null for a store in memory
+    std::unique_ptr<StoreWriter> writer;  // null for a store in memory, and for a file never to be written
     bool wantsDisk = false;               // opened for a file: without a writer nothing gets saved
+    std::uint32_t generation = 0;         // moves on when a save read late replaces the values
 
     const StoredValue* find(std::string_view key, StoredType type) const {
         const auto it = values.find(key);
@@ -93,6 +96,7 @@ struct KeyValueStore::Impl {
     }
 
     void handOver(StoreBatch batch) {
+        batch.generation = generation;
         keysHandedOver += batch.values.size();
         writer->handOver(std::move(batch));
     }
@@ -124,14 +128,55 @@ KeyValueStore::KeyValueStore() : impl_(std::make_unique<Impl>()) {}
 KeyValueStore::KeyValueStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& file) {
-    StoreOpenResult opened = StoreDatabase::open(file);
     auto impl = std::make_unique<Impl>();
+    impl->wantsDisk = true;
+    StoreLock::Result locked = StoreLock::Result::Unavailable;
+    std::string holder;
+    std::unique_ptr<StoreLock> lock;
+    if (file.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    lock = StoreLock::tryAcquire(file, locked, holder);
+    if (locked == StoreLock::Result::HeldElsewhere) {
+        impl->report.outcome = StoreOpenOutcome::InUse;
+        impl->report.problem = StoreProblem::InUse;
+        impl->report.reason = holder;
+        Log::error("The stored game data {} is in use by {}; this copy of the game leaves it alone",
+                   file.string(), holder);
+        return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(impl)));
+    }
+
+    StoreOpenResult opened = StoreDatabase::open(file);
     impl->values = std::move(opened.values);
     impl->report = std::move(opened.report);
-    impl->wantsDisk = true;
-    if (opened.database) {
+    if (impl->report.outcome != StoreOpenOutcome::Refused) {
         impl->file = file;
-        impl->writer = std::make_unique<StoreWriter>(std::move(opened.database), file);
+        impl->writer = std::make_unique<StoreWriter>(
+            StoreWriter::Start{std::move(opened.database), file, impl->report, std::move(lock)});
+    }
+    return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(impl)));
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::readOnly(const std::filesystem::path& file,
+                                                       std::string& reason) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        reason = ec ? file.string() + " cannot be reached: " + ec.message()
+                    : "there is no save at " + file.string();
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    const StoreOpenAttempt attempt = StoreDatabase::readOnly(file, impl->values);
+    if (attempt) {
+        const bool damaged = attempt.failure == StoreOpenAttempt::Failure::Corrupt;
+        const bool notOurs = attempt.failure == StoreOpenAttempt::Failure::NotOurs;
+        reason = file.string() +
+                 (damaged   ? " is damaged: "
+                  : notOurs ? " is not readable by this version: "
+                            : " cannot be read: ") +
+                 attempt.error.message;
+        return nullptr;
     }
     return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(impl)));
 }
@@ -200,6 +245,29 @@ bool KeyValueStore::replaceAll(const std::map<std::string, StoredValue>& values)
 
 const StoreOpenReport& KeyValueStore::openReport() const {
     return impl_->report;
+}
+
+StoreHealth KeyValueStore::health() const {
+    if (impl_->writer) return impl_->writer->health();
+    if (!impl_->wantsDisk) return {};
+    return {impl_->report.problem, false};
+}
+
+StoreRecovery KeyValueStore::takeRecovery() {
+    return impl_->writer ? impl_->writer->takeRecovery() : StoreRecovery::None;
+}
+
+bool KeyValueStore::saveBecameReadable() const {
+    return impl_->writer && impl_->writer->hasSaveRead();
+}
+
+void KeyValueStore::adoptSave() {
+    if (!impl_->writer) return;
+    std::optional<StoredValueMap> save = impl_->writer->takeSaveRead();
+    if (!save) return;
+    impl_->values = std::move(*save);
+    impl_->changed.clear();
+    ++impl_->generation;
 }
 
 const std::filesystem::path& KeyValueStore::file() const {

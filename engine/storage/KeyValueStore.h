@@ -7,9 +7,15 @@
 // synchronous NORMAL) and runs the WAL checkpoints itself, so the game's thread never waits on
 // the disk. flush() (quit, focus loss) hands over and waits. A crash of the game loses only the
 // changes not yet committed (the last frame or so; a power cut may take the last few commits), and
-// the database is never left corrupt. A database that cannot be opened or read is moved aside with
-// a clear message, and the game starts with an empty store. A commit that fails (disk full, file
-// deleted) keeps the values in memory and is retried with the next changes.
+// the database is never left corrupt.
+//
+// A save is never given up on a guess. Only a file that SQLite itself finds corrupt is moved
+// aside (with a clear message) for a fresh one. A save of another version of the game, or of a
+// layout this one does not know, is refused: left as it is and never written. Any other trouble
+// (a full disk, an I/O error, a folder that cannot be written or read) leaves the file untouched:
+// what could be read is played, changes wait in memory, health() says what is wrong, and the
+// writer keeps trying to open and to commit until it works. One process at a time writes a store
+// file (StoreLock); a second one gets InUse and writes nothing.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -30,19 +36,52 @@ struct StoredValue {
     bool operator==(const StoredValue&) const = default;
 };
 
+// What became of the save file when the store opened it.
+enum class StoreOpenOutcome {
+    InMemory,     // no file was asked for
+    Opened,       // read, and writable
+    Created,      // there was none (or an empty one): a new one was made
+    MovedAside,   // SQLite found it corrupt: it was renamed beside itself and a new one made
+    ReadOnly,     // read, but it cannot be written now: changes wait in memory, the writer retries
+    Unreadable,   // it is there but cannot be read now: left untouched; the store starts empty and
+                  // offers the save's values (saveBecameReadable) once it can read them
+    Unavailable,  // there is none and none can be made now: the writer retries
+    Refused,      // made by another version of the game, or of a layout it does not know: untouched
+    InUse,        // another process holds its lock: untouched
+};
+
+// Why the save does not work now, in the terms the player is told.
+enum class StoreProblem { None, StorageFull, NoPermission, DeviceError, InUse, OtherVersion };
+
+struct StoreHealth {
+    StoreProblem problem = StoreProblem::None;
+    // False while the values in memory are not the save's (it could not be read, or is refused):
+    // then nothing of this session reaches the save.
+    bool saveLoaded = true;
+};
+
+// A problem that went away, told once (takeRecovery).
+enum class StoreRecovery { None, SavingAgain, SaveReopened };
+
 struct StoreOpenReport {
-    bool movedAside = false;        // the old file could not be used and was renamed
+    StoreOpenOutcome outcome = StoreOpenOutcome::InMemory;
+    StoreProblem problem = StoreProblem::None;
+    bool movedAside = false;        // the old file was corrupt and was renamed
     std::filesystem::path movedTo;  // where it went
-    std::string reason;             // why, for the log
+    std::string reason;             // why, for the log and the command line; InUse: who holds it
 };
 
 class KeyValueStore {
 public:
     // A store in memory only: nothing reaches a disk (tests, benchmarks of the game logic).
     KeyValueStore();
-    // Opens or creates the database file (and its folder). Never fails: if no file can be used at
-    // all, the store runs in memory, file() is empty and openReport() says why.
+    // Opens or creates the database file (and its folder) and takes its lock. Never fails: whatever
+    // the file's state, the store runs, openReport() says what became of the file and health() what
+    // is wrong now. file() is empty when the file is never to be written (Refused, InUse).
     static std::unique_ptr<KeyValueStore> open(const std::filesystem::path& file);
+    // Reads a store file without writing anything, beside a game that may be running on it (save
+    // export): a store in memory with its values, or null with the reason.
+    static std::unique_ptr<KeyValueStore> readOnly(const std::filesystem::path& file, std::string& reason);
     ~KeyValueStore();  // flushes and stops the writer
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -71,6 +110,15 @@ public:
     bool replaceAll(const std::map<std::string, StoredValue>& values);
 
     const StoreOpenReport& openReport() const;
+    // What keeps the save from working now; read every frame by the interface.
+    StoreHealth health() const;
+    // A problem that has just gone away, once.
+    StoreRecovery takeRecovery();
+    // The save that could not be read at the start (Unreadable) can be read now. Its owner tears
+    // down whatever it built on the stand-in values, then calls adoptSave(), which puts the save's
+    // values in place of everything in memory; the stand-in's changes are dropped.
+    bool saveBecameReadable() const;
+    void adoptSave();
     // The database file; empty when nothing reaches a disk.
     const std::filesystem::path& file() const;
     // Changed keys handed to the writer so far, and transactions it committed (benchmarks).

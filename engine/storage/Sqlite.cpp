@@ -1,6 +1,21 @@
 #include "engine/storage/Sqlite.h"
 
+#include <fmt/format.h>
+
 namespace engine {
+namespace {
+// A file name as an SQLite URI: every byte outside the unreserved set is percent-encoded, so no
+// character of a folder name can be taken for a query parameter.
+std::string fileUri(const std::filesystem::path& file, const char* query) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        uri += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    return uri + query;
+}
+}  // namespace
 
 int SqliteStatement::run() {
     int rc = SQLITE_ROW;
@@ -10,18 +25,28 @@ int SqliteStatement::run() {
     return rc;
 }
 
-SqliteConnection SqliteConnection::open(const std::filesystem::path& file, SqliteError& error) {
+SqliteConnection SqliteConnection::openWith(const std::string& name, int flags, SqliteError& error) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     SqliteConnection connection;
     connection.db_.reset(raw);  // a handle comes back even on failure, to read the message and close
     if (rc != SQLITE_OK) {
-        error = {rc, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
+        error = {rc, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc), raw ? sqlite3_system_errno(raw) : 0};
         connection.close();
         return connection;
     }
     sqlite3_extended_result_codes(raw, 1);
     return connection;
+}
+
+SqliteConnection SqliteConnection::open(const std::filesystem::path& file, SqliteError& error) {
+    return openWith(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+}
+
+SqliteConnection SqliteConnection::openToRead(const std::filesystem::path& file, bool immutable,
+                                              SqliteError& error) {
+    return openWith(fileUri(file, immutable ? "?immutable=1" : ""), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                    error);
 }
 
 SqliteStatement SqliteConnection::prepare(std::string_view sql, SqliteError& error) const {
@@ -36,13 +61,14 @@ SqliteError SqliteConnection::exec(const char* sql) const {
     char* message = nullptr;
     const int rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, &message);
     if (rc == SQLITE_OK) return {};
-    SqliteError error{rc, message ? message : sqlite3_errstr(rc)};
+    SqliteError error{rc, message ? message : sqlite3_errstr(rc), sqlite3_system_errno(db_.get())};
     sqlite3_free(message);
     return error;
 }
 
 SqliteError SqliteConnection::lastError(int code) const {
-    return {code, db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code)};
+    if (!db_) return {code, sqlite3_errstr(code), 0};
+    return {code, sqlite3_errmsg(db_.get()), sqlite3_system_errno(db_.get())};
 }
 
 }  // namespace engine

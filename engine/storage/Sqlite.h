@@ -13,6 +13,7 @@ namespace engine {
 struct SqliteError {
     int code = SQLITE_OK;
     std::string message;
+    int systemErrno = 0;  // the operating system's error behind it, when there was one
     explicit operator bool() const { return code != SQLITE_OK; }
 };
 
@@ -35,8 +36,11 @@ private:
 class SqliteConnection {
 public:
     SqliteConnection() = default;
-    // Opens read-write, creating the file; on failure the connection is empty and error() tells why.
+    // Opens read-write, creating the file; on failure the connection is empty and error tells why.
     static SqliteConnection open(const std::filesystem::path& file, SqliteError& error);
+    // Opens an existing file to read only; `immutable` also skips locking and the write-ahead log,
+    // for a file on storage where not even those can be written.
+    static SqliteConnection openToRead(const std::filesystem::path& file, bool immutable, SqliteError& error);
 
     sqlite3* get() const { return db_.get(); }
     explicit operator bool() const { return db_ != nullptr; }
@@ -48,6 +52,7 @@ public:
     void close() { db_.reset(); }
 
 private:
+    static SqliteConnection openWith(const std::string& name, int flags, SqliteError& error);
     struct Closer {
         void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
     };

@@ -1,5 +1,6 @@
 #pragma once
 // What the game's thread hands to the store's writer: changed values, or the whole content.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,12 +16,17 @@ using StoredValueMap = std::map<std::string, StoredValue, std::less<>>;
 struct StoreBatch {
     bool replacesAll = false;  // the values are the whole content: everything else goes
     StoredValueMap values;
+    // Which values in memory the changes are made to: it moves on when the game's thread takes up a
+    // save it could not read before, and changes to the values before that are void.
+    std::uint32_t generation = 0;
 
     bool empty() const { return !replacesAll && values.empty(); }
 
-    // Adds a batch made after this one: its values win, and a whole content supersedes all before it.
+    // Adds a batch made after this one: its values win, and a whole content or a later generation
+    // supersedes all before it.
     void mergeLater(StoreBatch&& later) {
-        if (later.replacesAll || empty()) {
+        if (later.empty()) return;  // a round with nothing new: what is pending stays
+        if (later.replacesAll || later.generation != generation || empty()) {
             *this = std::move(later);
             return;
         }

@@ -1,5 +1,6 @@
 #include "engine/storage/StoreDatabase.h"
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -33,11 +34,6 @@ std::string columnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)))
                 : std::string();
-}
-
-bool isInUse(const SqliteError& error) {
-    const int primary = error.code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 std::optional<sqlite3_int64> queryInt(const SqliteConnection& db, const char* sql, SqliteError& error) {
@@ -79,19 +75,52 @@ SqliteError useWriteAheadLog(const SqliteConnection& db) {
                        .c_str());
 }
 
-// Only reads: a file that is not ours must reach its broken- name unchanged.
-SqliteError inspectSchema(const SqliteConnection& db, bool& fresh) {
+using Failure = StoreOpenAttempt::Failure;
+using Attempt = StoreOpenAttempt;
+
+Failure failureOf(const SqliteError& error) {
+    switch (error.code & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return Failure::Corrupt;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Failure::Busy;
+        default:
+            return Failure::Inaccessible;
+    }
+}
+
+// An SQL error where the file's own layout is read means a layout this game does not know.
+Failure layoutFailureOf(const SqliteError& error) {
+    return (error.code & 0xff) == SQLITE_ERROR ? Failure::NotOurs : failureOf(error);
+}
+
+Attempt failed(Failure failure, SqliteError error) {
+    return {failure, std::move(error)};
+}
+
+Attempt failed(SqliteError error) {
+    const Failure failure = failureOf(error);
+    return {failure, std::move(error)};
+}
+
+// Only reads: a file that is not ours must stay exactly as it is.
+Attempt inspectSchema(const SqliteConnection& db, bool& fresh) {
     SqliteError error;
     const auto version = queryInt(db, "PRAGMA user_version", error);
-    if (error) return error;
+    if (error) return failed(error);
     fresh = false;
     if (*version == StoreDatabase::kSchemaVersion) return {};
     if (*version != 0)
-        return {SQLITE_NOTADB, fmt::format("schema version {}, this game reads version {}", *version,
-                                           StoreDatabase::kSchemaVersion)};
+        return failed(Failure::NotOurs,
+                      {SQLITE_NOTADB, fmt::format("it was written by another version of the "
+                                                  "game (layout {}; this one reads {})",
+                                                  *version, StoreDatabase::kSchemaVersion)});
     const auto tables = queryInt(db, "SELECT count(*) FROM sqlite_master", error);
-    if (error) return error;
-    if (*tables != 0) return {SQLITE_NOTADB, "it holds tables of an unknown layout"};
+    if (error) return failed(error);
+    if (*tables != 0)
+        return failed(Failure::NotOurs, {SQLITE_NOTADB, "it holds tables of an unknown layout"});
     fresh = true;
     return {};
 }
@@ -106,11 +135,13 @@ SqliteError createSchema(const SqliteConnection& db) {
                        .c_str());
 }
 
-// Closing a connection normally deletes the write-ahead log; while the file is only being checked
-// the log is kept, so a file that fails the checks moves aside with everything it had.
+// Closing a connection normally folds the write-ahead log into the file and deletes it; while the
+// file is only being checked neither happens, so a file that fails the checks is left exactly as
+// it was, or moves aside with everything it had.
 void keepLogOnClose(const SqliteConnection& db, bool keep) {
     int persist = keep ? 1 : 0;
     sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
 }
 
 std::optional<StoredValue> decodeValue(sqlite3_stmt* row, sqlite3_int64 type) {
@@ -176,14 +207,30 @@ void decodeRow(sqlite3_stmt* row, StoredValueMap& values) {
     values.insert_or_assign(std::move(key), std::move(*value));
 }
 
-SqliteError readValues(const SqliteConnection& db, StoredValueMap& values) {
+Attempt readValues(const SqliteConnection& db, StoredValueMap& values) {
     SqliteError error;
     SqliteStatement stmt = db.prepare("SELECT key, type, value FROM kv", error);
-    if (error) return error;
+    if (error) return failed(layoutFailureOf(error), error);
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) decodeRow(stmt.get(), values);
-    if (rc != SQLITE_DONE) return db.lastError(rc);
+    if (rc != SQLITE_DONE) return failed(db.lastError(rc));
     return {};
+}
+
+// Checks and reads a file through a connection that writes nothing.
+Attempt readThrough(const SqliteConnection& db, StoredValueMap& values) {
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    if (SqliteError error = checkIntegrity(db)) return failed(error);
+    bool fresh = false;
+    if (Attempt a = inspectSchema(db, fresh)) return a;
+    if (fresh) return {};
+    return readValues(db, values);
+}
+
+bool hasLogContent(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(withSuffix(file, "-wal"), ec);
+    return !ec && size > 0;
 }
 
 std::filesystem::path brokenFileName(const std::filesystem::path& file) {
@@ -199,80 +246,222 @@ std::filesystem::path brokenFileName(const std::filesystem::path& file) {
 
 // Renames the file and the journal files beside it; they hold its pages and must not meet a new
 // file of the same name.
-bool moveAside(const std::filesystem::path& file, std::filesystem::path& movedTo, std::string& failure) {
+bool moveAside(const std::filesystem::path& file, std::filesystem::path& movedTo, std::error_code& ec) {
     movedTo = brokenFileName(file);
-    std::error_code ec;
     std::filesystem::rename(file, movedTo, ec);
     for (const char* suffix : kSideFileSuffixes) {
         if (ec) break;
         const std::filesystem::path side = withSuffix(file, suffix);
         if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, withSuffix(movedTo, suffix), ec);
     }
-    if (ec) failure = ec.message();
     return !ec;
 }
 
-StoreOpenResult unusable(StoreOpenResult result, const std::filesystem::path& file, const std::string& why) {
+enum class Presence { Absent, Present, Unknown };
+
+// Whether the file is there; Unknown when even that cannot be learned (a folder without access):
+// such a file is treated as a save that must not be overwritten.
+Presence presenceOf(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return Presence::Absent;
+    return ec ? Presence::Unknown : Presence::Present;
+}
+
+StoreProblem problemOfErrno(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return StoreProblem::StorageFull;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return StoreProblem::NoPermission;
+        default:
+            return StoreProblem::DeviceError;
+    }
+}
+
+// The store cannot write the file now; the writer tries again later.
+StoreOpenResult waiting(StoreOpenResult result, const std::filesystem::path& file, StoreOpenOutcome outcome,
+                        StoreProblem problem, const std::string& why, bool quiet) {
+    result.database.reset();
+    if (outcome != StoreOpenOutcome::ReadOnly) result.values.clear();
+    result.report.outcome = outcome;
+    result.report.problem = problem;
+    result.report.reason = result.report.reason.empty() ? why : result.report.reason + "; " + why;
+    const char* state = outcome == StoreOpenOutcome::ReadOnly     ? "was read but cannot be written"
+                        : outcome == StoreOpenOutcome::Unreadable ? "cannot be read"
+                                                                  : "cannot be made";
+    if (!quiet)
+        Log::error("The stored game data {} {} now: {}. It is left as it is, and the game keeps trying",
+                   file.string(), state, why);
+    return result;
+}
+
+StoreOpenResult refused(StoreOpenResult result, const std::filesystem::path& file, const std::string& why) {
     result.database.reset();
     result.values.clear();
-    result.report.reason = result.report.reason.empty() ? why : result.report.reason + "; " + why;
-    Log::error("The stored game data {} cannot be used: {}. The game runs on, but nothing will be saved",
+    result.report.outcome = StoreOpenOutcome::Refused;
+    result.report.problem = StoreProblem::OtherVersion;
+    result.report.reason = why;
+    Log::error("The stored game data {} is not used: {}. It is left untouched, and nothing is saved over it",
                file.string(), why);
     return result;
 }
 
 }  // namespace
 
-StoreOpenResult StoreDatabase::open(const std::filesystem::path& file) {
+StoreProblem StoreDatabase::problemOf(const SqliteError& error) {
+    switch (error.code & 0xff) {
+        case SQLITE_FULL:
+            return StoreProblem::StorageFull;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return StoreProblem::NoPermission;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return StoreProblem::InUse;
+        case SQLITE_CANTOPEN:
+            return error.systemErrno == ENOSPC || error.systemErrno == EDQUOT ? StoreProblem::StorageFull
+                                                                              : StoreProblem::NoPermission;
+        default:
+            return error.systemErrno ? problemOfErrno(error.systemErrno) : StoreProblem::DeviceError;
+    }
+}
+
+StoreOpenAttempt StoreDatabase::readOnly(const std::filesystem::path& file, StoredValueMap& values) {
+    SqliteError error;
+    Attempt attempt;
+    {
+        SqliteConnection db = SqliteConnection::openToRead(file, false, error);
+        attempt = error ? failed(error) : readThrough(db, values);
+    }
+    // Storage that cannot take even the journal's shared-memory file (a read-only folder): read
+    // the file as it stands. Only when no log holds commits that are not in the file yet.
+    if (attempt.failure != Failure::Inaccessible || hasLogContent(file)) return attempt;
+    values.clear();
+    error = {};
+    SqliteConnection db = SqliteConnection::openToRead(file, true, error);
+    Attempt immutable = error ? failed(error) : readThrough(db, values);
+    return immutable ? attempt : immutable;
+}
+
+StoreOpenResult StoreDatabase::open(const std::filesystem::path& file, bool quiet) {
     StoreOpenResult result;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec) return unusable(std::move(result), file, "its folder cannot be created: " + ec.message());
+    if (ec && presenceOf(file.parent_path()) != Presence::Unknown)
+        return waiting(std::move(result), file, StoreOpenOutcome::Unavailable, problemOfErrno(ec.value()),
+                       "its folder cannot be made: " + ec.message(), quiet);
+    const Presence presence = presenceOf(file);
 
-    SqliteError error;
-    result.database = openChecked(file, result.values, error);
-    if (result.database) return result;
-    if (isInUse(error)) return unusable(std::move(result), file, "it is in use elsewhere: " + error.message);
-    if (!std::filesystem::exists(file, ec))
-        return unusable(std::move(result), file, "it cannot be created: " + error.message);
+    bool created = false;
+    Attempt attempt;
+    result.database = openChecked(file, result.values, created, attempt);
+    if (result.database) {
+        result.report.outcome = created ? StoreOpenOutcome::Created : StoreOpenOutcome::Opened;
+        return result;
+    }
+    switch (attempt.failure) {
+        case Failure::Corrupt:
+            return replaceCorrupt(std::move(result), file, attempt.error, quiet);
+        case Failure::NotOurs:
+            return refused(std::move(result), file, attempt.error.message);
+        case Failure::Busy:
+            return waiting(std::move(result), file, StoreOpenOutcome::Unreadable, StoreProblem::InUse,
+                           "another program holds it: " + attempt.error.message, quiet);
+        case Failure::Inaccessible:
+        case Failure::None:
+            break;
+    }
+    const StoreProblem problem = problemOf(attempt.error);
+    if (presence == Presence::Absent)
+        return waiting(std::move(result), file, StoreOpenOutcome::Unavailable, problem,
+                       "it cannot be created: " + attempt.error.message, quiet);
 
-    std::string failure;
-    if (!moveAside(file, result.report.movedTo, failure))
-        return unusable(std::move(result), file,
-                        fmt::format("it cannot be read ({}) nor moved aside ({})", error.message, failure));
     result.values.clear();
+    const Attempt read = readOnly(file, result.values);
+    switch (read.failure) {
+        case Failure::None:
+            return waiting(std::move(result), file, StoreOpenOutcome::ReadOnly, problem,
+                           attempt.error.message, quiet);
+        case Failure::Corrupt:
+            return replaceCorrupt(std::move(result), file, read.error, quiet);
+        case Failure::NotOurs:
+            return refused(std::move(result), file, read.error.message);
+        case Failure::Busy:
+        case Failure::Inaccessible:
+            break;
+    }
+    return waiting(std::move(result), file, StoreOpenOutcome::Unreadable,
+                   read.failure == Failure::Busy ? StoreProblem::InUse : problem, attempt.error.message,
+                   quiet);
+}
+
+// Only a file SQLite itself calls corrupt gets here: it moves aside with its journal files and a
+// fresh file takes its place.
+StoreOpenResult StoreDatabase::replaceCorrupt(StoreOpenResult result, const std::filesystem::path& file,
+                                              const SqliteError& error, bool quiet) {
+    result.values.clear();
+    std::error_code ec;
+    if (!moveAside(file, result.report.movedTo, ec)) {
+        result.report.movedTo.clear();
+        return waiting(
+            std::move(result), file, StoreOpenOutcome::Unreadable, problemOfErrno(ec.value()),
+            fmt::format("it is damaged ({}) and cannot be moved aside ({})", error.message, ec.message()),
+            quiet);
+    }
     result.report.movedAside = true;
     result.report.reason = error.message;
     Log::warning(
         "The stored game data {} could not be read ({}); it was moved to {} and the game starts afresh",
         file.string(), error.message, result.report.movedTo.string());
 
-    result.database = openChecked(file, result.values, error);
-    if (!result.database)
-        return unusable(std::move(result), file, "a new file cannot be made: " + error.message);
+    bool created = false;
+    Attempt attempt;
+    result.database = openChecked(file, result.values, created, attempt);
+    if (!result.database) {
+        result = waiting(std::move(result), file, StoreOpenOutcome::MovedAside, problemOf(attempt.error),
+                         "a new file cannot be made: " + attempt.error.message, quiet);
+        return result;
+    }
+    result.report.outcome = StoreOpenOutcome::MovedAside;
     return result;
 }
 
 std::unique_ptr<StoreDatabase> StoreDatabase::openChecked(const std::filesystem::path& file,
-                                                          StoredValueMap& values, SqliteError& error) {
-    error = {};
+                                                          StoredValueMap& values, bool& created,
+                                                          StoreOpenAttempt& attempt) {
+    attempt = {};
+    SqliteError error;
     std::unique_ptr<StoreDatabase> database(new StoreDatabase());
     SqliteConnection& db = database->db_;
     db = SqliteConnection::open(file, error);
-    if (error) return nullptr;
+    if (error) {
+        attempt = failed(error);
+        return nullptr;
+    }
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     keepLogOnClose(db, true);
     bool fresh = false;
-    if ((error = checkIntegrity(db))) return nullptr;
-    if ((error = inspectSchema(db, fresh))) return nullptr;
-    if (!fresh && (error = readValues(db, values))) return nullptr;
-    if ((error = useWriteAheadLog(db))) return nullptr;
-    if (fresh && (error = createSchema(db))) return nullptr;
-    if ((error = database->prepareStatements())) return nullptr;
+    if ((error = checkIntegrity(db)) || (attempt = inspectSchema(db, fresh)) ||
+        (!fresh && (attempt = readValues(db, values))) || (error = useWriteAheadLog(db)) ||
+        (fresh && (error = createSchema(db)))) {
+        if (error) attempt = failed(error);
+        values.clear();
+        return nullptr;
+    }
+    if ((error = database->prepareStatements())) {
+        attempt = failed(layoutFailureOf(error), error);
+        values.clear();
+        return nullptr;
+    }
     keepLogOnClose(db, false);
+    created = fresh;
     return database;
 }
-
 SqliteError StoreDatabase::prepareStatements() {
     SqliteError error;
     const std::pair<SqliteStatement*, const char*> statements[] = {

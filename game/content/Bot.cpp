@@ -8,25 +8,44 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/sdk/Ads.h"
+#include "engine/sdk/RatingPrompt.h"
+#include "engine/spline/SplineFollower.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "game/content/BotHand.h"
+#include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
 #include "game/model/GameFlow.h"
+#include "game/model/GiftManager.h"
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CameraController.h"
+#include "game/scene/CarBehaviour.h"
+#include "game/scene/CarGenerator.h"
+#include "game/scene/CarGeneratorChild.h"
+#include "game/services/AdDemoIOS.h"
 #include "game/ui/BottomUpgradeUI.h"
+#include "game/ui/BuffVideoPanel.h"
 #include "game/ui/BuildingUpgradePanel.h"
 #include "game/ui/CountryBtnUI.h"
+#include "game/ui/DailyPanel.h"
 #include "game/ui/GamBlingUpPanel.h"
 #include "game/ui/GameingPanel.h"
+#include "game/ui/LevelUPRewardPanel.h"
 #include "game/ui/ObjectsSwitchBtnUI.h"
+#include "game/ui/OffLinePanel.h"
 #include "game/ui/ParkUpgradePanel.h"
+#include "game/ui/RandomRewardUI.h"
+#include "game/ui/RatingDialogPanel.h"
 #include "game/ui/SelectCountryPanel.h"
 #include "game/ui/SettingPanel.h"
+#include "game/ui/StorageNoticePanel.h"
+#include "game/ui/TutorialPanel.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -93,14 +112,17 @@ std::string objectPath(int station, int objectsid, const char* child) {
 }  // namespace
 
 void Bot::start() {
-    // Until the tutorial's panels guide a new player, the bot plays as a returning player would.
-    if (TutorialController::tutorialIndex() < 4) TutorialController::setTutorialIndex(10);
     hand_ = std::make_unique<BotHand>(scene());
     invokeRepeating([this] { Think(); }, ThinkSeconds, ThinkSeconds);
 }
 
 void Bot::Think() {
     if (GameController::stations.empty() || !BotHand::Idle()) return;
+    if (PutAwayStorageNotice()) return;
+    // An advert plays to its end: the reward comes with its close.
+    if (engine::Ads::playing() || AdDemoIOS::Videoing()) return;
+    if (PlayTutorial()) return;
+    if (AnswerRatingDialog() || TakeRewardPanels() || TakeBoostOffers() || ClaimGift()) return;
     if (LevelUpWhenFull() || EnterNewCountry()) return;
     StationClass& station = GameController::currentStation();
     if (OpenPumps(station) || OpenCasino(station)) return;
@@ -108,6 +130,96 @@ void Bot::Think() {
     if (BuyCheapestUpgrade(station)) return;
     // Nothing to buy: the player closes the panel and watches the station.
     if (ModalInFront()) CloseModal();
+}
+
+// A new player follows the finger: the page's continue button, the car it points at, the level-up
+// button, the reward panel's video button and the first upgrade (the sign-in that follows is one
+// of the reward panels).
+bool Bot::PlayTutorial() {
+    auto* tutorial = UIManager::FindPanel<TutorialPanel>();
+    const int step = TutorialController::tutorialIndex();
+    if (step == -1) return tutorial && hand_->Tap(tutorial->continueBtn);
+    if (step == 0) {
+        // Speeding the car up is what the step asks; the bar fills with or without it.
+        engine::GameObject* car = tutorial ? tutorial->followPos.get() : nullptr;
+        return car && engine::Time::time() >= nextCarTap_ && hand_->TapObject(*car) &&
+               (nextCarTap_ = engine::Time::time() + CarTapSeconds, true);
+    }
+    if (step == 2) return TapPanelButton("LevelUPRewardPanel", "Back/VideoBtn");
+    if (step == 3) {
+        BottomUpgradeUI* bar = bottomBar();
+        return bar && hand_->Tap(bar->upgradebtnBtns[0]);
+    }
+    return false;
+}
+
+bool Bot::TapPanelButton(const char* panel, const char* path) {
+    UIPanel* p = UIManager::FindPanelNamed(panel);
+    engine::GameObject* o = p && p->ShowIng() ? p->gameObject().find(path) : nullptr;
+    return o && hand_->Tap(o->getComponent<engine::UiButton>());
+}
+
+bool Bot::PutAwayStorageNotice() {
+    auto* notice = UIManager::FindPanel<StorageNoticePanel>();
+    if (!notice || notice->showing() != StorageNoticePanel::Showing::Problem) return false;
+    return hand_->Tap(notice->okbtnBtn);
+}
+
+// ---------------------------------------------------------------- rewards
+
+bool Bot::AnswerRatingDialog() {
+    if (!engine::RatingPrompt::pending()) return false;
+    auto* dialog = UIManager::FindPanel<RatingDialogPanel>();
+    if (!dialog) return false;
+    hand_->Tap(dialog->stars == 0 ? dialog->starBtns.back() : dialog->submitBtn);
+    return true;
+}
+
+bool Bot::TapVideoOr(const engine::UiButton* video, const engine::UiButton* other) {
+    glm::vec2 at;
+    hand_->Tap(video && BotHand::PressPoint(*video, scene(), at) ? video : other);
+    return true;
+}
+
+bool Bot::TakeRewardPanels() {
+    if (auto* daily = UIManager::FindPanel<DailyPanel>(); daily && daily->ShowIng()) {
+        const bool signable = daily->signbtnBtn && daily->signbtnBtn->gameObject().activeSelf();
+        return TapVideoOr(daily->videobtnBtn, signable ? daily->signbtnBtn : daily->closeBtn);
+    }
+    if (auto* offline = UIManager::FindPanel<OffLinePanel>(); offline && offline->ShowIng())
+        return TapVideoOr(offline->videobtnBtn, offline->closebtnBtn);
+    if (auto* levelUp = UIManager::FindPanel<LevelUPRewardPanel>(); levelUp && levelUp->ShowIng())
+        return TapVideoOr(levelUp->videobtnBtn, levelUp->closebtnBtn);
+    return false;
+}
+
+bool Bot::TakeBoostOffers() {
+    if (auto* strip = UIManager::FindPanel<BuffVideoPanel>(); strip && strip->showing)
+        if (hand_->Tap(strip->buttons[static_cast<std::size_t>(strip->state)])) return true;
+    if (auto* bubble = UIManager::FindPanel<RandomRewardUI>(); bubble && bubble->Visible())
+        if (hand_->Tap(bubble->bubbleBtn)) return true;
+    return TapBoostCar();
+}
+
+bool Bot::TapBoostCar() {
+    auto* generator = GoManager::FindController<CarGenerator>();
+    if (!generator || !AdDemoIOS::RewardReady()) return false;
+    for (const auto& row : generator->generatorList)
+        for (const CarGeneratorChild* spawner : row)
+            if (spawner)
+                for (const CarBehaviour* car : spawner->carList)
+                    if (car->buffState != BuffState::Vip && car->splineController &&
+                        hand_->TapObject(car->splineController->gameObject()))
+                        return true;
+    return false;
+}
+
+bool Bot::ClaimGift() {
+    auto* gift = GoManager::FindController<GiftManager>();
+    GameingPanel* main = mainScreen();
+    if (!gift || !gift->isGiftReady || !main) return false;
+    engine::GameObject* button = main->gameObject().find("Side/GiftBtn");
+    return button && hand_->Tap(button->getComponent<engine::UiButton>());
 }
 
 // ---------------------------------------------------------------- panels and the scene

@@ -1,9 +1,13 @@
 #pragma once
-// A sensible player for headless runs and balancing: levels up when the bar is full, buys the
-// cheapest useful upgrade it can afford, opens objects and countries as their levels come, and
-// claims cars. It thinks four times a second of game time and plays only through the interface,
-// with one gesture at a time through its hand: presses on the main screen and the panels, taps on
-// the scene's parking areas and the casino's board, and drags that bring them into view.
+// A sensible player for headless runs and balancing: plays the tutorial of a new game as it
+// leads, levels up when the bar is full, buys the cheapest useful upgrade it can afford, opens
+// objects and countries as their levels come, and claims cars. It thinks four times a second of
+// game time and plays only through the interface, with one gesture at a time through its hand:
+// presses on the main screen and the panels, taps on the scene's parking areas and the casino's
+// board, and drags that bring them into view. It takes
+// every reward the game offers as a player would: it watches the offered videos (the level-up,
+// offline and daily x3, the boost offers, boost cars, the coin bubble) to their end, claims the
+// daily reward, the offline earnings and the gift, and answers the rating dialog.
 #include <memory>
 #include <vector>
 
@@ -51,6 +55,19 @@ private:
     };
 
     // Each returns true when it made a gesture (the hand then waits for it to play).
+    bool PlayTutorial();
+    bool TapPanelButton(const char* panel, const char* path);
+    // Each returns true when it made a gesture (the hand then waits for it to play) or must wait.
+    bool AnswerRatingDialog();
+    bool TakeRewardPanels();
+    bool TakeBoostOffers();
+    bool TapBoostCar();
+    bool ClaimGift();
+    // Taps the video button when it can be pressed, else the other button; true while the panel is
+    // open (nothing behind it can be pressed).
+    bool TapVideoOr(const engine::UiButton* video, const engine::UiButton* other);
+    // A notice that the save does not work is read and put away with its button, as a player does.
+    bool PutAwayStorageNotice();
     bool LevelUpWhenFull();
     bool EnterNewCountry();
     bool OpenPumps(StationClass& station);
@@ -74,4 +91,6 @@ private:
     bool DragTowards(const engine::GameObject& target);
 
     std::unique_ptr<BotHand> hand_;
+    static constexpr double CarTapSeconds = 2.5;
+    double nextCarTap_ = 0.0;
 };

@@ -75,13 +75,14 @@ void buildParts(GameObject& render, const CarLook& look) {
     for (float side : {-1.4f, 1.4f}) {
         auto* jet = emitter(*trail, side < 0 ? "JetLeft" : "JetRight", {side, 1.0f, -look.length * 0.5f});
         jet->transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
+        // Long and bright enough to read at the station's zoom: a streak of flame behind the car.
         jet->emissionRate = 0.0f;
-        jet->lifetime = 0.5f;
-        jet->startSpeed = 6.0f;
-        jet->startSize = 1.2f;
-        jet->endSize = 0.2f;
-        jet->startColor = {1.0f, 0.75f, 0.2f, 1.0f};
-        jet->endColor = {1.0f, 0.25f, 0.1f, 0.0f};
+        jet->lifetime = 0.9f;
+        jet->startSpeed = 13.0f;
+        jet->startSize = 5.0f;
+        jet->endSize = 1.2f;
+        jet->startColor = {1.0f, 0.9f, 0.35f, 1.0f};
+        jet->endColor = {1.0f, 0.3f, 0.1f, 0.0f};
         jet->blend = engine::ParticleEmitter::Blend::Additive;
     }
     // Exhaust smoke while fuelling.

@@ -7,11 +7,8 @@
 #include "game/framework/PellKit.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
-#include "game/model/TutorialController.h"
 #include "game/services/AdDemoIOS.h"
 #include "game/services/AdsController.h"
-#include "game/ui/GameingPanel.h"
-#include "game/ui/UIManager.h"
 
 void GameEntry::awake() {
     GameEntryBase::awake();
@@ -26,14 +23,8 @@ void GameEntry::OnSceneCreated() {
     engine::Application::setMultiTouchEnabled(false);
 }
 
-void GameEntry::SkipMissingTutorial() {
-    if (TutorialController::tutorialIndex() >= 4 || UIManager::FindPanelNamed("TutorialPanel")) return;
-    TutorialController::setTutorialIndex(10);
-}
-
 void GameEntry::start() {
     GameEntryBase::start();
-    SkipMissingTutorial();
     AdsController::InitAds();
     if (AdDemoIOS::_instance) {
         AdDemoIOS::_instance->LoadRewardVideo();

@@ -16,7 +16,5 @@ protected:
     void OnSceneCreated() override;
 
 private:
-    // Until the game has its tutorial, a new game starts past it, as a returning player's does.
-    void SkipMissingTutorial();
     int quitListener_ = 0;
 };

@@ -1,21 +1,26 @@
 #include "game/content/GameScene.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerPicker.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/text/Font.h"
 #include "engine/ui/UiInput.h"
 #include "game/content/CarTemplates.h"
 #include "game/content/ControllerContent.h"
 #include "game/content/GameEntry.h"
+#include "game/content/PersistentContent.h"
 #include "game/content/PortraitContent.h"
 #include "game/content/StationContent.h"
 #include "game/content/StationLayout.h"
 #include "game/content/dev/DeveloperTools.h"
 #include "game/content/ui/InterfaceContent.h"
+#include "game/content/ui/RewardContent.h"
 #include "game/framework/GoManager.h"
 #include "game/model/GameTimer.h"
 #include "game/model/GiftManager.h"
+#include "game/model/RemoteConfigInit.h"
 #include "game/scene/CarRenderCamera.h"
 #include "game/services/AdDemoIOS.h"
 #include "game/ui/UiWiring.h"
@@ -35,6 +40,7 @@ GameObject* buildCamera(GameObject& game) {
     camera->orthographicSize = layout::OrthographicSize;
     camera->nearClip = 1.0f;
     camera->farClip = 2000.0f;
+    cam->addComponent<engine::AudioListener>();
     return cam;
 }
 
@@ -46,12 +52,15 @@ void buildLight(GameObject& game) {
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
+    RegisterPersistentObjects();
     scene.beginLoading();
     // The interface hears of a press before the world does.
     engine::UiInput::install(scene);
     engine::PointerPicker::of(scene);
     GameObject* game = scene.createObject("[Game]");
-    game->addComponent<GameEntry>();
+    // The face the entry gives every interface text on a Thai device.
+    static const engine::Font thai = engine::Font::thai();
+    game->addComponent<GameEntry>()->font = &thai;
 
     GameObject* templates = game->createChild("[Templates]");
     templates->setActive(false);
@@ -61,10 +70,12 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
     GameObject* camera = buildCamera(*game);
     BuildControllers(*game->createChild("[Controllers]"), cars, *camera, *effects);
     game->createChild("[Services]")->addComponent<AdDemoIOS>();
+    game->createChild("[RemoteConfig]")->addComponent<RemoteConfigInit>();
     game->createChild("[GameTimer]")->addComponent<GameTimer>();
     BuildStations(*game->createChild("[Scenes]"));
     buildLight(*game);
     BuildInterface(*game);
+    BuildRewardInterface(*game, cars);
     BuildDeveloperTools(*game);
     CarRenderCamera* portraits = BuildPortraitStudio(*game, cars);
     game->find("[Controllers]")

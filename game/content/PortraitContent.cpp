@@ -1,5 +1,7 @@
 #include "game/content/PortraitContent.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -10,26 +12,27 @@ using engine::GameObject;
 
 namespace {
 constexpr glm::vec3 Studio{0.0f, 0.0f, -6000.0f};
-}
+constexpr glm::vec3 DailyStudio{0.0f, 0.0f, -8000.0f};
 
-CarRenderCamera* BuildPortraitStudio(GameObject& game, const CarTemplates& cars) {
-    GameObject* studio = game.createChild("[PortraitStudio]");
-    studio->transform().setLocalPosition(Studio);
+// Models of the templates' bodies in order, and a camera that renders each into its portrait.
+CarRenderCamera* buildStudio(GameObject& game, const std::string& name, const glm::vec3& where,
+                             const std::vector<GameObject*>& templates) {
+    GameObject* studio = game.createChild(name);
+    studio->transform().setLocalPosition(where);
     GameObject* models = studio->createChild("Models");
     std::vector<GameObject*> ordered;
-    // Car ids follow the station's joined list: level, item, coin, then research cars.
-    for (const auto* family : {&cars.level, &cars.itemLevel, &cars.coin, &cars.research})
-        for (GameObject* templ : *family) {
-            GameObject* body = templ->find("Render");
-            if (!body) continue;
-            GameObject* model = game.scene().instantiate(*body, models);
-            model->setName(templ->name());
-            model->setActive(false);
-            ordered.push_back(model);
-        }
+    for (GameObject* templ : templates) {
+        GameObject* body = templ->find("Render");
+        if (!body) continue;
+        GameObject* model = game.scene().instantiate(*body, models);
+        model->setName(templ->name());
+        model->setActive(false);
+        ordered.push_back(model);
+    }
 
     return BuildPortraitCamera(*studio, ordered);
 }
+}  // namespace
 
 CarRenderCamera* BuildPortraitCamera(GameObject& studio, std::vector<GameObject*> models) {
     GameObject* rig = studio.createChild("PortraitCamera");
@@ -45,4 +48,16 @@ CarRenderCamera* BuildPortraitCamera(GameObject& studio, std::vector<GameObject*
     portraits->_camera = camera;
     portraits->objects = std::move(models);
     return portraits;
+}
+
+CarRenderCamera* BuildPortraitStudio(GameObject& game, const CarTemplates& cars) {
+    // Car ids follow the station's joined list: level, item, coin, then research cars.
+    std::vector<GameObject*> templates;
+    for (const auto* family : {&cars.level, &cars.itemLevel, &cars.coin, &cars.research})
+        templates.insert(templates.end(), family->begin(), family->end());
+    return buildStudio(game, "[PortraitStudio]", Studio, templates);
+}
+
+CarRenderCamera* BuildDailyCarStudio(GameObject& game, const CarTemplates& cars) {
+    return buildStudio(game, "[DailyCarStudio]", DailyStudio, cars.daily);
 }

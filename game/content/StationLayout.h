@@ -82,12 +82,14 @@ constexpr float CameraPitch = 45.0f;
 constexpr glm::vec3 CameraOffset{0.0f, 320.0f, -320.0f};  // in the rig's frame
 constexpr float OrthographicSize = 110.0f;
 
-// The point the camera looks at for each object. The bottom bar hides the lower third of the
-// screen, so the focus sits below and left of the bays (towards the camera) to bring the first bay
-// and the rows built after it into the open part; the casino building is centred the same way.
+// The point of each object that the camera shows in the middle of the open part of the screen,
+// between the main screen's bars (CameraFraming). For the wash and the pumps it is the middle of
+// the entrance (the car held at the line), the queue counter and the first bays, so a new
+// player sees cars arrive, queue, get served and pay; the casino's is between its stop and the
+// building.
 inline glm::vec3 objectFocus(int objectsid) {
-    constexpr float FocusX[3] = {-47.0f, -47.0f, -34.0f};
-    constexpr float FocusZ[3] = {32.0f, 32.0f, 24.0f};
+    constexpr float FocusX[3] = {-75.0f, -75.0f, -10.0f};
+    constexpr float FocusZ[3] = {24.0f, 24.0f, 32.0f};
     return {FocusX[objectsid], 0.0f, BandZ[objectsid] + FocusZ[objectsid]};
 }
 

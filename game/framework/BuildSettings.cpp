@@ -21,6 +21,12 @@ std::string text(const rapidjson::Value& obj, const char* name) {
     return it != obj.MemberEnd() && it->value.IsString() ? it->value.GetString() : std::string();
 }
 
+double number(const rapidjson::Value& obj, const char* name) {
+    if (!obj.IsObject()) return 0.0;
+    auto it = obj.FindMember(name);
+    return it != obj.MemberEnd() && it->value.IsNumber() ? it->value.GetDouble() : 0.0;
+}
+
 const rapidjson::Value& member(const rapidjson::Value& obj, const char* name) {
     static const rapidjson::Value none;
     if (!obj.IsObject()) return none;
@@ -49,6 +55,12 @@ BuildSettings BuildSettings::Parse(const std::string& json) {
     s.interstitialPlacement = text(ads, "interstitialPlacement");
     s.bannerPlacement = text(ads, "bannerPlacement");
     s.nativePlacement = text(ads, "nativePlacement");
+    const auto& service = member(d, "advertService");
+    s.advertFill = text(service, "fill");
+    s.advertLoadSeconds = number(service, "loadSeconds");
+    s.advertFlakyFailureRate = number(service, "flakyFailureRate");
+    s.advertVideoSeconds = number(service, "videoSeconds");
+    s.advertInterstitialSeconds = number(service, "interstitialSeconds");
     return s;
 }
 

@@ -45,7 +45,8 @@ void GameEntryBase::LoadStringXml() {
     if (!ui) return;
     for (engine::UiText* t : ui->getComponentsInChildren<engine::UiText>(true)) {
         t->setMaxSize(t->maxSize() + 20.0f);
-        if (font) t->setFont(*font);
+        // Bold texts stay bold in the Thai face.
+        if (font) t->setFont(font->withWeight(t->font().weight()));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "game/model/CarClass.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -131,8 +133,12 @@ engine::TimeSpan CarClass::ResearchTimer() const {
 }
 
 int CarClass::ResearchTimerInt() const {
+    // A start far in the past (or a clock far ahead) spans more seconds than an int holds.
     const engine::TimeSpan t = ResearchTimer();
-    return t.days() * 86400 + t.hours() * 3600 + t.minutes() * 60 + t.seconds();
+    const std::int64_t seconds =
+        std::int64_t{t.days()} * 86400 + t.hours() * 3600 + t.minutes() * 60 + t.seconds();
+    return static_cast<int>(std::clamp<std::int64_t>(
+        seconds, std::numeric_limits<int>::min() + ResearchSeconds, std::numeric_limits<int>::max()));
 }
 
 std::string CarClass::ResearchTimerString() {
@@ -192,6 +198,33 @@ float CarClass::Earning() const {
             return 0.5f * (i + 1.0f);
     }
     return 0.0f;
+}
+
+int CarClass::CategorySize(CarManagerState category) {
+    switch (category) {
+        case CarManagerState::Level:
+            return 11;
+        case CarManagerState::ItemLevel:
+            return 10;
+        case CarManagerState::Coin:
+            return 6;
+        case CarManagerState::ResearchLevel:
+            return 5;
+        case CarManagerState::Daily:
+            return 3;
+    }
+    return 1;
+}
+
+void CarClass::KeepStoredFieldsInRange(CarManagerState category, int station) {
+    const int lastId = category == CarManagerState::Daily ? CategorySize(category) - 1 : StationCars - 1;
+    state = category;
+    stationIndex = station;
+    id = std::clamp(id, 0, lastId);
+    index = std::clamp(index, 0, CategorySize(category) - 1);
+    itemType = static_cast<ItemType>(index % 3);
+    // What is left of a research: 0 or below means done, which 0 says as well.
+    CurrentAttribute = std::clamp(CurrentAttribute, 0, ResearchSeconds);
 }
 
 std::string CarClass::AddPercentageStr() const {

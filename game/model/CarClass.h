@@ -15,6 +15,7 @@ class StationClass;
 class CarClass {
 public:
     static constexpr int ResearchSeconds = 43200;
+    static constexpr int StationCars = 32;
 
     // As the JSON reader makes it: every field zero, no research time.
     CarClass() = default;
@@ -32,6 +33,13 @@ public:
     void UnLock();
     float Earning() const;
     std::string AddPercentageStr() const;
+
+    // Cars in each category: the length of its list (Part of the station) and of the daily list.
+    static int CategorySize(CarManagerState category);
+    // Brings fields read from a save into the ranges play gives them, for a car of `category` in
+    // station `station` (0 for the daily cars): a hostile index or id would otherwise turn
+    // requirements, bonuses and percentages into overflowing arithmetic.
+    void KeepStoredFieldsInRange(CarManagerState category, int station);
 
     // Fields, in stored order.
     int id = 0;

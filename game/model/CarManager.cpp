@@ -46,5 +46,6 @@ void CarManager::LoadCars() {
                                                     static_cast<int>(k), 0);
     for (int k = static_cast<int>(cars->size()); k < 3; ++k)
         cars->push_back(std::make_shared<CarClass>(k, CarManagerState::Daily, k, 0));
+    for (const CarRef& car : *cars) car->KeepStoredFieldsInRange(CarManagerState::Daily, 0);
     dailycarList = std::move(*cars);
 }

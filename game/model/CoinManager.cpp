@@ -9,11 +9,48 @@
 
 using engine::Settings;
 
+std::optional<CoinManager::StoredAmount> CoinManager::ReadStoredAmount(std::string_view text,
+                                                                       std::string& why) {
+    const bool negative = text.starts_with('-');
+    std::string_view digits = negative ? text.substr(1) : text;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        why = "not a whole number";
+        return std::nullopt;
+    }
+    const std::size_t significant = digits.find_first_not_of('0');
+    digits = significant == std::string_view::npos ? std::string_view("0") : digits.substr(significant);
+    if (digits.size() <= MaxStoredDigits) return StoredAmount{*BigInteger::Parse(text), false};
+    why = "more than " + std::to_string(MaxStoredDigits) + " digits";
+    const BigInteger largest = BigInteger::Pow10(MaxStoredDigits) - BigInteger(1);
+    return StoredAmount{negative ? -largest : largest, true};
+}
+
+namespace {
+// A stored amount as the ledger takes it up; a capped one says so in the log.
+std::optional<BigInteger> readAmount(const char* key, const std::string& text) {
+    std::string why;
+    const auto amount = CoinManager::ReadStoredAmount(text, why);
+    if (!amount) return std::nullopt;
+    if (amount->capped)
+        engine::Log::warning("stored {} has {} characters, {}; it is capped at {} digits", key, text.size(),
+                             why, CoinManager::MaxStoredDigits);
+    return amount->value;
+}
+
+std::string shortened(const std::string& text) {
+    return text.size() <= 40 ? text : text.substr(0, 40) + "...";
+}
+}  // namespace
+
 BigInteger CoinManager::ReadStored(const char* key) {
     const std::string text = Settings::getString(key, "0");
-    if (auto v = BigInteger::Parse(text)) return *v;
-    engine::Log::error("stored {} \"{}\" is not a whole number; it reads as 0", key, text);
+    if (auto v = readAmount(key, text)) return *v;
+    engine::Log::error("stored {} \"{}\" is not a whole number; it reads as 0", key, shortened(text));
     return BigInteger();
+}
+
+std::optional<BigInteger> CoinManager::ReadStoredBalance() {
+    return readAmount("coin", Settings::getString("coin", "0"));
 }
 
 void CoinManager::awake() {
@@ -23,12 +60,11 @@ void CoinManager::awake() {
 
 void CoinManager::Init() {
     // A stored balance that is not a number leaves the ledger at its default of 0.
-    const std::string text = Settings::getString("coin", "0");
-    if (auto v = BigInteger::Parse(text)) {
+    if (auto v = ReadStoredBalance()) {
         setCoin(*v);
     } else {
-        engine::Log::error("stored coin \"{}\" is not a whole number; the balance stays {}", text,
-                           _coin.ToString());
+        engine::Log::error("stored coin \"{}\" is not a whole number; the balance stays {}",
+                           shortened(Settings::getString("coin", "0")), _coin.ToString());
     }
     balanceLoaded_ = true;
 }
@@ -38,7 +74,7 @@ void CoinManager::Init() {
 void CoinManager::EnsureBalanceLoaded() {
     if (balanceLoaded_) return;
     balanceLoaded_ = true;
-    if (auto v = BigInteger::Parse(Settings::getString("coin", "0"))) _coin = *v;
+    if (auto v = ReadStoredBalance()) _coin = *v;
 }
 
 const BigInteger& CoinManager::coin() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/model/TempParameter.h"
+#include "game/framework/TempParameter.h"
 
 class GameAnalytics {
 public:

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
+
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -18,6 +21,7 @@
 #include "game/model/SaveJson.h"
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
+#include "game/services/AdsController.h"
 #include "game/services/SFXManager.h"
 
 using engine::Settings;
@@ -98,12 +102,12 @@ void repairObject(ObjectsClass& o, int station, int objectsid) {
 }  // namespace
 
 bool GameController::RepairStations(std::vector<StationRef>& loaded) {
-    // The known repair: no stations, or a first station without objects.
-    if (loaded.empty() || !loaded[0] || loaded[0]->objects.empty() || !loaded[0]->objects[0]) {
+    // The known repair, which pays the gift: no stations, or a first station without objects.
+    if (loaded.empty() || (loaded[0] && (loaded[0]->objects.empty() || !loaded[0]->objects[0]))) {
         loaded = NewStations();
         return true;
     }
-    bool rebuilt = false;
+    // Anything else is mended without a gift: a single damaged byte must not be a jackpot.
     if (loaded.size() > StationCount) loaded.resize(StationCount);
     for (int i = 0; i < StationCount; ++i) {
         if (i >= static_cast<int>(loaded.size())) loaded.push_back(nullptr);
@@ -111,7 +115,6 @@ bool GameController::RepairStations(std::vector<StationRef>& loaded) {
         if (!s) {
             engine::Log::error("stored station {} cannot be read; it is built anew", i);
             s = std::make_shared<StationClass>(i);
-            rebuilt = true;
             continue;
         }
         s->index = i;
@@ -128,16 +131,21 @@ bool GameController::RepairStations(std::vector<StationRef>& loaded) {
             repairObject(*obj, i, o);
         }
     }
-    return rebuilt;
+    return false;
 }
 
 void GameController::LoadStations() {
     const std::string text = Settings::getString("jsonkey");
-    auto parsed = SaveJson::ReadStations(text);
+    std::string why;
+    auto parsed = SaveJson::ReadStations(text, &why);
     if (!parsed) {
-        engine::Log::error("stored stations cannot be read ({} characters); they are built anew",
-                           text.size());
-        stations.clear();
+        // New stations, without the repair gift; the text is kept beside them, for whoever can
+        // mend it by hand.
+        engine::Log::error(
+            "stored stations cannot be read ({} characters: {}); they are built anew{}", text.size(), why,
+            text.empty() ? "" : fmt::format(", the text kept as \"{}\"", UnreadableStationsKey));
+        if (!text.empty()) Settings::setString(UnreadableStationsKey, text);
+        stations = NewStations();
         return;
     }
     stations = std::move(*parsed);
@@ -152,13 +160,16 @@ void GameController::SaveStations() {
 
 void GameController::awake() {
     _instance = this;
+    AdsController::logEvent = AnalyticsLogEvent;
+    AdsController::gameLevel = [] { return gameLevel; };
     if (levelSessonid.empty()) levelSessonid = BuildSettings::Get().initialLevelSessionId;
     stationBehaviours.clear();
     if (engine::GameObject* root = scene().find("[Scenes]/Stations"))
         for (const auto& child : root->children()) stationBehaviours.push_back(child.get());
 
-    gameLevel = std::max(1, Settings::getInt("gameLevel", 1));
-    exp = std::max(0, Settings::getInt("exp", 0));
+    gameLevel = std::clamp(Settings::getInt("gameLevel", 1), 1, MaxGameLevel);
+    // Up to 39 above the bar, where the last car before a full bar leaves it.
+    exp = std::clamp(Settings::getInt("exp", 0), 0, static_cast<int>(levelUpExp()) + 39);
     showRateLevel = Settings::getInt("showRateLevel", 0);
     if (showRateLevel == 0) {
         showRateLevel = gameLevel == 1 ? 14 : gameLevel + 4;
@@ -172,14 +183,14 @@ void GameController::awake() {
     } else {
         Settings::setInt("firstload", 2);
         stations = NewStations();
-        tutorialStep = Settings::getInt("tutorialIndex", -1);
+        tutorialStep = std::clamp(Settings::getInt("tutorialIndex", -1), -1, 10);
     }
     TutorialController::setTutorialIndex(tutorialStep);
 
     if (RepairStations(stations)) {
         Settings::setInt("firstload", 2);
         CoinManager::AddCoin(BigInteger(RepairCoins));
-        engine::Log::error("stored stations were empty or unreadable: stations rebuilt, {} coins given",
+        engine::Log::error("stored stations were empty: stations rebuilt, {} coins given",
                            PellKit::BigToString(BigInteger(RepairCoins)));
     }
     for (auto& s : stations) s->CheckNull();

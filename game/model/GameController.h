@@ -74,13 +74,18 @@ public:
     static void LevelEnterFEvent();
 
     static constexpr std::int64_t RepairCoins = 10'000'000'000LL;
+    // Far beyond any level played (8000 experience a level from 101 on); a stored level above it is
+    // a damaged or crafted save.
+    static constexpr int MaxGameLevel = 1'000'000;
+    // Where an unreadable station text is kept when new stations take its place.
+    static constexpr const char* UnreadableStationsKey = "jsonkey_unreadable";
 
     static void ResetStatics();
 
 private:
     static std::vector<StationRef> NewStations();
-    // Brings stations read from storage back to a shape the game can run on; true when the
-    // player's stations had to be rebuilt in part or whole.
+    // Brings stations read from storage back to a shape the game can run on; true only for the
+    // repair that pays the gift (no stations, or a first station without objects).
     static bool RepairStations(std::vector<StationRef>& loaded);
     void UpdateLevelUpHint();
     void ShowUnlockHint();

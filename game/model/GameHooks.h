@@ -65,16 +65,17 @@ struct GameHooks {
     Hook<void()> updateCountryIcon;   // GameingPanel's country button (ConnectInterface)
     Hook<void()> switchBottomToWash;  // BottomUpgradeUI.OnWashSwitch (ConnectInterface)
     Hook<bool()> isModalOpen;         // the modal marker; CameraController
-    // Not filled yet: TutorialPanel's level-up hint.
+    // TutorialPanel's level-up hint.
     Hook<void()> showLevelUpHint;
-    // Not filled yet: UnLockVehiclePanel (a car of the collection was just unlocked).
+    // Not filled yet: UnLockVehiclePanel (a car of the collection was just unlocked; the daily
+    // panel's sign-in of a car day comes here too).
     Hook<void(const std::shared_ptr<CarClass>&)> showUnlockedCar;
-    // Not filled yet: DailyPanel.
+    // DailyPanel, with the sign-in's days (ConnectRewards).
     Hook<void()> showDailyPanel;
-    // Not filled yet: OffLinePanel, with the earnings of the time away.
+    // OffLinePanel, with the earnings of the time away (ConnectRewards).
     Hook<void(const BigInteger& amount)> showOfflinePanel;
-    // Not filled yet: BuffVideoPanel's HideEarningTimer, HideExpTimer, HideSpeedTimer (0 earning,
-    // 1 exp, 2 speed).
+    // BuffVideoPanel's HideEarningTimer, HideExpTimer, HideSpeedTimer (0 earning, 1 exp, 2 speed;
+    // ConnectRewards).
     Hook<void(int buff)> hideBuffTimer;
 
     // ---------------------------------------------------------------- scene -> interface
@@ -83,13 +84,12 @@ struct GameHooks {
     // A free progress display for a fuel (1) or casino (2) stop, null when none is free;
     // GasEffectUIPanel and GamEffectUIPanel (ConnectInterface).
     Hook<StopDisplay*(int objectsid)> getStopDisplay;
-    // Not filled yet: TutorialPanel (its finger follows an object, or hides; the panel moves
+    // TutorialPanel (its finger follows an object, or hides; the panel moves
     // behind the scene's finger).
     Hook<void(engine::GameObject*)> showTutorialFinger;
     Hook<void()> hideTutorialFinger;
     Hook<void()> moveTutorialPanelBehind;
-    // Not filled yet: BuffVideoPanel remembers the car whose offer was tapped. The car may be
-    // destroyed while the panel shows; keep it as an engine::Ref.
+    // BuffVideoPanel remembers the car whose offer was tapped, as an engine::Ref (ConnectRewards).
     Hook<void(CarBehaviour*)> rememberBuffCar;
     // A parking area's tap target (the casino's too): ParkUpgradePanel.Show(objectsid)
     // (ConnectInterface).
@@ -100,12 +100,12 @@ struct GameHooks {
     Hook<void()> hideUnlockTip;
     Hook<void(const glm::vec2& uiPosition, int objectsid)> showUnlockTip;
     Hook<void()> switchBottomToGas;  // BottomUpgradeUI.OnGasSwitch (ConnectInterface)
-    // Not filled yet: true while DailyPanel, OffLinePanel or CarManagerPanel shows (parking taps
-    // wait for them).
+    // True while DailyPanel, OffLinePanel or CarManagerPanel shows: parking taps wait for them
+    // (ConnectRewards).
     Hook<bool()> blockingPanelShowing;
 
     // ---------------------------------------------------------------- main screen -> panels
-    // Not filled yet: TutorialPanel (its finger at an interface element, and its hints).
+    // TutorialPanel (its finger at an interface element, and its hints).
     Hook<void(const glm::vec2& uiPosition)> showTutorialFingerAt;
     Hook<void()> hideSpeedUpHint;
     Hook<void()> hideLevelUpHint;
@@ -113,8 +113,10 @@ struct GameHooks {
     Hook<void()> hideUpgradeHint;
     Hook<void()> hideTutorialPanel;
     Hook<void()> bringTutorialToFront;
-    // Not filled yet: LevelUPRewardPanel, with the earning on offer. Until it is, the main screen
-    // pays the earning and levels up as that panel's close button does.
+    // TutorialPanel.DoubleHide, the events of the claim step's end (the level-up panel's free
+    // triple reward was taken).
+    Hook<void()> hideClaimHint;
+    // LevelUPRewardPanel, with the earning on offer (ConnectRewards).
     Hook<void(const BigInteger& earning)> showLevelUpReward;
 
     // The hooks of a scene, made with its first use.

@@ -7,8 +7,8 @@
 using engine::Settings;
 
 void GameTimer::awake() {
-    min = Settings::getInt("min");
-    second = Settings::getInt("second");
+    min = std::clamp(Settings::getInt("min"), 0, 60);
+    second = std::clamp(Settings::getInt("second"), 0, 60);
     cangetreward = false;
     invokeRepeating([this] { Tick(); }, 0.0, 1.0);
 }

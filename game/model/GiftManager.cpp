@@ -1,5 +1,7 @@
 #include "game/model/GiftManager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/clock/Clock.h"
@@ -16,13 +18,15 @@ std::int64_t nowTicks() {
     return engine::Clock::now().ticks();
 }
 
-// The stored start of the countdown; a text that is not a number restarts it now.
+// The stored start of the countdown; a text that is not a moment of the calendar restarts it now.
 std::int64_t startTicks() {
     const std::string text = Settings::getString("LastCountDownTicks");
     if (auto v = BigInteger::Parse(text))
-        if (const auto ticks = v->ToInt64()) return *ticks;
+        if (const auto ticks = v->ToInt64();
+            ticks && *ticks >= engine::DateTime::MinTicks && *ticks <= engine::DateTime::MaxTicks)
+            return *ticks;
     engine::Log::warning("stored gift countdown start \"{}\" is not a tick count; the countdown starts now",
-                         text);
+                         text.substr(0, 40));
     Settings::setString("LastCountDownTicks", std::to_string(nowTicks()));
     return nowTicks();
 }
@@ -86,8 +90,12 @@ engine::Routine GiftManager::CountDown() {
             ShowReady();
             co_return;
         }
-        // A gift that is ready says so while the next countdown's time is not up.
-        ShowText(isGiftReady ? ReadyText : TimeText(remaining));
+        // A gift that is ready says so (and calls for attention) while the next countdown's time
+        // is not up.
+        if (isGiftReady)
+            ShowReady();
+        else
+            ShowText(TimeText(remaining));
         co_await engine::WaitSeconds{1.0};
     }
 }
@@ -98,7 +106,7 @@ void GiftManager::OnGiftBtnClick() {
     isGiftReady = false;
     Settings::setInt("GiftReadyNum", 0);
     Settings::setString("LastCountDownTicks", std::to_string(nowTicks()));
-    const int claimed = Settings::getInt("CountDownTargetNum", 0) + 1;
+    const int claimed = std::clamp(Settings::getInt("CountDownTargetNum", 0), 0, MaxClaims) + 1;
     Settings::setInt("CountDownTargetNum", claimed);
     currentTargetSeconds = CountDownSeconds(claimed);
     engine::Log::debug("count down number: {}", claimed);

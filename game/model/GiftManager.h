@@ -15,6 +15,8 @@ class UiText;
 class GiftManager : public GoController {
 public:
     static constexpr const char* ReadyText = "READY!";
+    // More gifts than anyone claims in a lifetime; the count stops there.
+    static constexpr int MaxClaims = 1'000'000;
 
     void Init() override;
     void OnGiftBtnClick();

@@ -17,6 +17,8 @@
 #include "game/model/TutorialController.h"
 #include "game/services/AdDemoIOS.h"
 #include "game/services/AdsController.h"
+#include "game/services/AudioListenerManager.h"
+#include "game/services/BGMManager.h"
 #include "game/services/HapticController.h"
 #include "game/services/SFXManager.h"
 
@@ -27,6 +29,8 @@ void ResetModelStatics() {
     PellKit::ResetStatics();
     StringClass::ResetStatics();
     SFXManager::ResetStatics();
+    BGMManager::ResetStatics();
+    AudioListenerManager::ResetStatics();
     HapticController::ResetStatics();
     AdDemoIOS::ResetStatics();
     AdsController::ResetStatics();

@@ -7,6 +7,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "game/framework/JsonText.h"
+
 namespace {
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
@@ -235,10 +237,18 @@ StationRef readStation(const rapidjson::Value& v) {
     return s;
 }
 
-std::optional<rapidjson::Document> parseArray(std::string_view json) {
+// Stored texts are read as any outside input: with the nesting limit.
+std::optional<rapidjson::Document> parseArray(std::string_view json, std::string* why) {
     rapidjson::Document d;
-    d.Parse(json.data(), json.size());
-    if (d.HasParseError() || !d.IsArray()) return std::nullopt;
+    std::string error;
+    if (!JsonText::Parse(json, d, error)) {
+        if (why) *why = error;
+        return std::nullopt;
+    }
+    if (!d.IsArray()) {
+        if (why) *why = "not a JSON array";
+        return std::nullopt;
+    }
     return d;
 }
 }  // namespace
@@ -346,24 +356,24 @@ std::string SaveJson::WriteInts(const std::vector<int>& values) {
     });
 }
 
-std::optional<std::vector<StationRef>> SaveJson::ReadStations(std::string_view json) {
-    auto d = parseArray(json);
+std::optional<std::vector<StationRef>> SaveJson::ReadStations(std::string_view json, std::string* why) {
+    auto d = parseArray(json, why);
     if (!d) return std::nullopt;
     std::vector<StationRef> out;
     for (const auto& e : d->GetArray()) out.push_back(readStation(e));
     return out;
 }
 
-std::optional<std::vector<CarRef>> SaveJson::ReadCars(std::string_view json) {
-    auto d = parseArray(json);
+std::optional<std::vector<CarRef>> SaveJson::ReadCars(std::string_view json, std::string* why) {
+    auto d = parseArray(json, why);
     if (!d) return std::nullopt;
     std::vector<CarRef> out;
     for (const auto& e : d->GetArray()) out.push_back(readCar(e));
     return out;
 }
 
-std::optional<std::vector<int>> SaveJson::ReadInts(std::string_view json) {
-    auto d = parseArray(json);
+std::optional<std::vector<int>> SaveJson::ReadInts(std::string_view json, std::string* why) {
+    auto d = parseArray(json, why);
     if (!d) return std::nullopt;
     std::vector<int> out;
     for (const auto& e : d->GetArray()) out.push_back(e.IsInt() ? e.GetInt() : 0);

@@ -18,8 +18,10 @@ public:
     static std::string WriteCars(const std::vector<CarRef>& cars);
     static std::string WriteInts(const std::vector<int>& values);
 
-    // Nothing when the text is not a JSON array. A null element reads as a null entry.
-    static std::optional<std::vector<StationRef>> ReadStations(std::string_view json);
-    static std::optional<std::vector<CarRef>> ReadCars(std::string_view json);
-    static std::optional<std::vector<int>> ReadInts(std::string_view json);
+    // Nothing when the text is not a JSON array or nests deeper than any saved structure may
+    // (`why` says which). A null element reads as a null entry.
+    static std::optional<std::vector<StationRef>> ReadStations(std::string_view json,
+                                                               std::string* why = nullptr);
+    static std::optional<std::vector<CarRef>> ReadCars(std::string_view json, std::string* why = nullptr);
+    static std::optional<std::vector<int>> ReadInts(std::string_view json, std::string* why = nullptr);
 };

@@ -53,6 +53,9 @@ CarRef StationClass::GetRandomCar() const {
 
 void StationClass::RepairList(std::vector<CarRef>& list, CarManagerState state, int count, int firstId) {
     const int n = static_cast<int>(list.size());
+    // Every stored car, those beyond the list's length too, keeps to the ranges play gives it.
+    for (const CarRef& car : list)
+        if (car) car->KeepStoredFieldsInRange(state, index);
     for (int k = 0; k < count; ++k) {
         if (k < n) {
             if (!list[static_cast<std::size_t>(k)])

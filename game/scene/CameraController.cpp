@@ -5,15 +5,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/framework/PellKit.h"
 #include "game/model/GameController.h"
 #include "game/model/GameHooks.h"
+#include "game/scene/CameraFraming.h"
 #include "game/scene/StationBehaviour.h"
 
 void CameraController::awake() {
     _instance = this;
+    FrameForScreen();
     GameHooks& hooks = GameHooks::Of(scene());
     hooks.isModalOpen.fill(this, [] { return ModalOpen(); });
     // After a level-up opened an object: glide to it and point the unlock tip at it.
@@ -74,8 +77,40 @@ void CameraController::ClampToBounds() {
     cameraTrans->transform().setPosition(p);
 }
 
+void CameraController::FrameForScreen() {
+    if (!cameraTrans) return;
+    auto* camera = cameraTrans->getComponent<engine::Camera>();
+    if (!camera) return;
+    if (const float size = CameraFraming::OrthographicSize(PellKit::Ratio()); size > 0.0f)
+        camera->orthographicSize = size;
+    // The scene places the camera on its first anchor; the anchor's point goes to the open band.
+    cameraTrans->transform().setPosition(cameraTrans->transform().position() + FocusShift());
+}
+
+glm::vec3 CameraController::FocusShift() const {
+    auto* camera = cameraTrans ? cameraTrans->getComponent<engine::Camera>() : nullptr;
+    if (!camera) return glm::vec3(0.0f);
+    return CameraFraming::FocusShift(PellKit::Ratio(), camera->orthographicSize,
+                                     cameraTrans->transform().forward(), bottomCovered);
+}
+
+void CameraController::SetBottomCovered(bool covered) {
+    if (covered == bottomCovered || !cameraTrans) return;
+    const glm::vec3 before = FocusShift();
+    bottomCovered = covered;
+    // From where the camera is going, when it is gliding there.
+    const glm::vec3 from = glide_.isActive() ? glideTarget_ : cameraTrans->transform().position();
+    Glide(from + FocusShift() - before);
+}
+
+void CameraController::Glide(const glm::vec3& target) {
+    glide_.kill();
+    glideTarget_ = target;
+    glide_ = engine::Tweens::moveTo(cameraTrans->transform(), target, GlideSeconds);
+}
+
 void CameraController::SetCameraPos(const glm::vec3& worldPos) {
-    if (cameraTrans) engine::Tweens::moveTo(cameraTrans->transform(), worldPos, GlideSeconds);
+    if (cameraTrans) Glide(worldPos + FocusShift());
 }
 
 void CameraController::SetCamerParentPos(const glm::vec3& worldPos) {

@@ -4,6 +4,7 @@
 // automatic prompts.
 #include <glm/glm.hpp>
 
+#include "engine/tween/Tween.h"
 #include "game/framework/LBehaviour.h"
 
 namespace engine {
@@ -21,7 +22,16 @@ public:
     void onDestroy() override;
     void update() override;
 
+    // Glides to a camera anchor: where the camera stands to centre the anchor's point on the
+    // reference screen, moved so the point shows between the main screen's bars on this one.
     void SetCameraPos(const glm::vec3& worldPos);
+    // The camera's size and first position for the screen's shape (CameraFraming).
+    void FrameForScreen();
+    glm::vec3 FocusShift() const;
+    // The main screen shows or hides its bottom bar: the camera glides so that what it shows
+    // stays in the middle of the open part.
+    void SetBottomCovered(bool covered);
+    bool bottomCovered = true;
     void SetCamerParentPos(const glm::vec3& worldPos);
     // Keeps the camera's world x and z inside the bounds.
     void ClampToBounds();
@@ -38,6 +48,11 @@ public:
     engine::GameObject* mask = nullptr;
 
     static inline CameraController* _instance = nullptr;
+
+private:
+    void Glide(const glm::vec3& target);
+    engine::Tween glide_;
+    glm::vec3 glideTarget_{0.0f};
 };
 
 // A small test mover along a quadratic curve between three objects; the middle mouse button

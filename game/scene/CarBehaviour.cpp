@@ -98,6 +98,14 @@ void CarBehaviour::GetSplines(const std::vector<engine::Spline*>& splines) {
 
 // ---------------------------------------------------------------- paths
 
+void CarBehaviour::StartAhead(float distance) {
+    if (!splineController || splineindex != 0 || splineList.empty() || !splineList[0]) return;
+    const float length = splineList[0]->length();
+    if (length <= 0.0f) return;
+    splineController->setRelativePosition(std::clamp(distance / length, 0.0f, 1.0f));
+    if (render) render->transform().setPosition(splineController->position());
+}
+
 void CarBehaviour::PathStep() {
     if (splineindex < static_cast<int>(splineList.size())) {
         if (splineController) {
@@ -380,7 +388,7 @@ void CarBehaviour::ChangeState() {
 }
 
 void CarBehaviour::ShowTrail() {
-    for (auto* p : trailFires) p->emissionRate = 5.0f;
+    for (auto* p : trailFires) p->emissionRate = TrailRate;
 }
 
 void CarBehaviour::HideTrail() {

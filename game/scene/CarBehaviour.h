@@ -39,6 +39,11 @@ public:
 
     CarBehaviour& InitCar(std::vector<engine::Spline*> splinelist, CarGeneratorChild* generatorChild,
                           CarRef rcar);
+    // Puts a new car `distance` units along its first path (the first car of a fresh scene drives
+    // in from just outside the view instead of the far end of the road).
+    void StartAhead(float distance);
+    // Particles a second of each jet of the speed trail (a tap's burst, the speed boost).
+    static constexpr float TrailRate = 90.0f;
     void GetSplines(const std::vector<engine::Spline*>& splines);
     void OnReachEnd();
     void WaitToMove();

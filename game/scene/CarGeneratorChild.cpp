@@ -169,6 +169,8 @@ void CarGeneratorChild::CreateCar() {
     GameObject* made = scene().instantiate(*templ, &createCarBehaviour->gameObject());
     auto* car = made->getComponent<CarBehaviour>();
     car->InitCar(std::move(path), this, rcar);
+    // The road of a fresh scene is empty; its first car comes in from just outside the view.
+    if (carsMade_++ == 0) car->StartAhead(FirstCarAhead);
     car->sessionId = session;
     carList.push_back(car);
     if (objectsid != 2) waitCarList.push_back(car);
@@ -234,13 +236,15 @@ void CarGeneratorChild::UpdateRewardState() {
 }
 
 bool CarGeneratorChild::CreateFinger() {
-    if (TutorialController::tutorialIndex() != 0 || waitCarList.empty()) return false;
-    CarBehaviour* pick = waitCarList.back();
+    if (TutorialController::tutorialIndex() != 0) return false;
+    // The front car that is still to be served; a waiting car when every other one is done.
+    CarBehaviour* pick = waitCarList.empty() ? nullptr : waitCarList.back();
     for (auto* c : carList)
         if (c->carState != CarState::Out) {
             pick = c;
             break;
         }
+    if (!pick) return false;
     pick->tutorial = true;
     GameHooks::Current().showTutorialFinger(pick->render);
     GameHooks::Current().moveTutorialPanelBehind();

@@ -24,6 +24,8 @@ class StationClass;
 class CarGeneratorChild : public LBehaviour {
 public:
     static constexpr int LineLength = 4;  // admitted cars that fit between entrance and bays
+    // How far along the entrance road the first car of a fresh scene starts (world units).
+    static constexpr float FirstCarAhead = 250.0f;
 
     void awake() override;
     void GetCompontents() override;
@@ -63,6 +65,11 @@ public:
     ParkController* parkController = nullptr;
     LevelController* levelController = nullptr;
     float createTimer = 0.0f;
+
+private:
+    int carsMade_ = 0;
+
+public:
     std::vector<CarBehaviour*> carList;
     std::vector<CarBehaviour*> waitCarList;
     std::vector<CarBehaviour*> lineCarList;

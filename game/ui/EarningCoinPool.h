@@ -15,6 +15,7 @@ class UiText;
 
 class EarningUI : public engine::Component {
 public:
+    static constexpr float Scale = 1.3f;
     void Show(const glm::vec2& pos, const std::string& text);
     void Hide();
 
@@ -29,4 +30,7 @@ public:
     void ShowEarningText(const glm::vec2& pos, const std::string& text);
 
     std::vector<EarningUI*> uilist;
+
+private:
+    glm::vec2 InsideScreen(const EarningUI& item, const glm::vec2& pos, const std::string& text) const;
 };

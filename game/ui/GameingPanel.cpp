@@ -18,10 +18,13 @@
 #include "game/model/GameHooks.h"
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
+#include "game/scene/CameraController.h"
 #include "game/services/HapticController.h"
 #include "game/services/SFXManager.h"
+#include "game/ui/AddGoldTween.h"
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/EffectPanels.h"
+#include "game/ui/TutorialPanel.h"
 #include "game/ui/UIManager.h"
 
 using engine::GameObject;
@@ -123,11 +126,14 @@ void GameingPanel::UpdateCoin(const std::string& text) {
 }
 
 void GameingPanel::UpdateLevel(int level, float exp) {
+    const bool levelledUp = shownLevel_ > 0 && level > shownLevel_;
+    shownLevel_ = level;
     show(levelupbtnBtn, false);
     show(levelText, false);
     if (exp < 1.0f) {
         show(levelText, true);
         if (levelText) levelText->setText(StringClass::Get(5) + " " + std::to_string(level));
+        if (levelledUp) CelebrateLevelUp();
         if (levelProgress) {
             engine::UiImage* bar = levelProgress;
             engine::Tweens::to([bar] { return bar->fillAmount(); }, [bar](float f) { bar->setFillAmount(f); },
@@ -145,9 +151,28 @@ void GameingPanel::UpdateLevel(int level, float exp) {
     }
 }
 
+// The new level's label springs in and the level-up coins fly from it into the balance, whose
+// coin gives a little punch as they land.
+void GameingPanel::CelebrateLevelUp() {
+    if (!levelText) return;
+    engine::Transform& label = levelText->transform();
+    engine::Tweens::killTweensOf(&label.gameObject());
+    label.setLocalScale(glm::vec3(1.8f));
+    engine::Tweens::scaleTo(label, glm::vec3(1.0f), 0.5f).setEase(engine::Ease::OutBack);
+    auto* from = levelText->gameObject().getComponent<engine::RectTransform>();
+    auto* to = coiniconImg ? coiniconImg->gameObject().getComponent<engine::RectTransform>() : nullptr;
+    if (!from || !to) return;
+    if (AddGoldTween* burst = AddGoldTween::addgoldtween) burst->StartTween(*from, *to);
+    engine::Transform& coin = coiniconImg->transform();
+    engine::Tweens::scaleTo(coin, glm::vec3(1.35f), 0.12f).setDelay(0.7f).onComplete([&coin] {
+        engine::Tweens::scaleTo(coin, glm::vec3(1.0f), 0.3f).setEase(engine::Ease::OutBack);
+    });
+}
+
 void GameingPanel::UpdateTutorial() {
     const int t = TutorialController::tutorialIndex();
     if (bottomRect) bottomRect->gameObject().setActive(t > 2);
+    if (CameraController::_instance) CameraController::_instance->SetBottomCovered(t > 2);
     const bool sides = t > 3;
     show(buildingBtnImg, sides && PanelExists("BuildingUpgradePanel"));
     show(countryBtnImg, sides && PanelExists("SelectCountryPanel"));
@@ -221,10 +246,17 @@ void GameingPanel::OnLevelUpBtnBtnClick() {
     if (const GameHooks& hooks = GameHooks::Current(); hooks.showLevelUpReward.filled()) {
         hooks.showLevelUpReward(GameController::LevelUPEarning());
     } else {
-        // What the reward panel's close button does: pay the earning once and level up.
-        GameFlow::ClaimLevelUp(1);
+        // What the reward panel does: pay the earning once and level up (three times, without a
+        // video, in the tutorial's claim step, which then goes on to the first upgrade).
+        const bool claimStep = TutorialController::tutorialIndex() == 2;
+        GameFlow::ClaimLevelUp(claimStep ? 3 : 1);
         if (auto* burst = UIManager::FindPanel<EarningEffectsPanel>())
             burst->ShowEffect(uiPositionOf(levelupbtnImg));
+        if (claimStep) {
+            TutorialController::setTutorialIndex(3);
+            if (auto* tutorial = UIManager::FindPanel<TutorialPanel>()) tutorial->DoubleHide();
+            UpdateTutorial();
+        }
     }
     HapticController::IOSFeedback(1);
 }

@@ -85,6 +85,8 @@ private:
     // A side button is offered only once its panel is in the game.
     static bool PanelExists(const char* className);
     void LogButton(const char* name) const;
+    void CelebrateLevelUp();
 
     int coinListener_ = 0, bottomListener_ = 0, levelListener_ = 0, shakeListener_ = 0;
+    int shownLevel_ = 0;  // the level of the last broadcast
 };

@@ -83,11 +83,15 @@ void UIPanel::PlayModalPopIn(engine::GameObject* card, engine::GameObject* close
                 if (closeButton) engine::Tweens::scaleTo(closeButton->transform(), glm::vec3(1.0f), 0.3f);
             });
     }
-    if (CameraController::_instance && CameraController::_instance->mask)
-        CameraController::_instance->mask->setActive(true);
+    ModalMarkerOn();
 }
 
 void UIPanel::ModalMarkerOff() {
     if (CameraController::_instance && CameraController::_instance->mask)
         CameraController::_instance->mask->setActive(false);
+}
+
+void UIPanel::ModalMarkerOn() {
+    if (CameraController::_instance && CameraController::_instance->mask)
+        CameraController::_instance->mask->setActive(true);
 }

@@ -50,6 +50,8 @@ protected:
     void PlayModalPopIn(engine::GameObject* card, engine::GameObject* closeButton, int sound);
     // Closing a modal panel: the marker goes off.
     static void ModalMarkerOff();
+    // A modal panel that opens without the pop-in switches the marker on itself.
+    static void ModalMarkerOn();
 
 private:
     template <typename Fn>

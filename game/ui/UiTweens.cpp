@@ -1,5 +1,7 @@
 #include "game/ui/UiTweens.h"
 
+#include <algorithm>
+
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
@@ -39,4 +41,18 @@ engine::Tween UiTweens::AnchoredY(engine::RectTransform& rect, float y, float du
                               },
                               y, duration)
         .setTarget(p);
+}
+
+glm::vec2 UiTweens::PathPoint(const std::vector<glm::vec2>& points, float t) {
+    if (points.empty()) return glm::vec2(0.0f);
+    if (points.size() == 1) return points.front();
+    const int legs = static_cast<int>(points.size()) - 1;
+    const float along = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(legs);
+    const int leg = std::min(static_cast<int>(along), legs - 1);
+    const float u = along - static_cast<float>(leg);
+    auto at = [&](int i) { return points[static_cast<std::size_t>(std::clamp(i, 0, legs))]; };
+    const glm::vec2 p0 = at(leg - 1), p1 = at(leg), p2 = at(leg + 1), p3 = at(leg + 2);
+    const float u2 = u * u, u3 = u2 * u;
+    return 0.5f * (2.0f * p1 + (p2 - p0) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u2 +
+                   (3.0f * p1 - p0 - 3.0f * p2 + p3) * u3);
 }

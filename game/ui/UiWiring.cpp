@@ -8,6 +8,7 @@
 #include "game/ui/GamBlingUpPanel.h"
 #include "game/ui/GameingPanel.h"
 #include "game/ui/ParkUpgradePanel.h"
+#include "game/ui/RewardWiring.h"
 #include "game/ui/UIManager.h"
 
 void ConnectInterface(GameHooks& hooks, const void* owner) {
@@ -27,6 +28,7 @@ void ConnectInterface(GameHooks& hooks, const void* owner) {
     hooks.updateCountryIcon.fill(owner, [] {
         if (auto* main = UIManager::FindPanel<GameingPanel>()) main->UpdateCountryIcon();
     });
+    ConnectRewards(hooks, owner);
     hooks.showParkUpgradePanel.fill(owner, [](int objectsid) {
         if (auto* panel = UIManager::FindPanel<ParkUpgradePanel>()) panel->Show(objectsid);
     });
@@ -40,6 +42,7 @@ void DisconnectInterface(GameHooks& hooks, const void* owner) {
     hooks.switchBottomToWash.clear(owner);
     hooks.switchBottomToGas.clear(owner);
     hooks.updateCountryIcon.clear(owner);
+    DisconnectRewards(hooks, owner);
     hooks.showParkUpgradePanel.clear(owner);
     hooks.showCasinoPanel.clear(owner);
 }

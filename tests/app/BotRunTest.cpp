@@ -17,10 +17,10 @@ namespace {
 struct BotRun : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("sudsville-bot-" + std::to_string(::getpid()));
     void TearDown() override { fs::remove_all(dir); }
-    std::string play(int seconds, const std::string& name, int seed = 1) {
+    std::string play(int seconds, const std::string& name, int seed = 1, const std::string& extra = "") {
         fs::remove_all(dir / name);
         return runExecutable("--headless --bot --seconds " + std::to_string(seconds) + " --seed " +
-                             std::to_string(seed) + " --report --data-dir " + (dir / name).string());
+                             std::to_string(seed) + " --report --data-dir " + (dir / name).string() + extra);
     }
 };
 
@@ -50,6 +50,21 @@ TEST_F(BotRun, TwoHoursOpenEveryObjectOfTheFirstCountryAndEnterTheSecondWithNoCa
     }
     EXPECT_EQ(d["stuck"].GetInt(), 0) << report;
     EXPECT_GT(d["cars"].GetInt(), 0);
+    // It watches the offered videos through the panels' buttons and the boost offers.
+    EXPECT_GT(d["videos_watched"].GetInt(), 0) << report;
+    EXPECT_GT(d["boosts"].GetInt(), 0) << report;
+    EXPECT_GE(d["videos_watched"].GetInt(), d["boosts"].GetInt());
+}
+
+TEST_F(BotRun, WithoutAdvertsNoVideoIsWatchedAndTheGameStillLevelsUp) {
+    const std::string report = play(SameSeedRun, "never", 1, " --ads never");
+    rapidjson::Document d;
+    d.Parse(report.c_str());
+    ASSERT_TRUE(d.IsObject()) << report;
+    EXPECT_EQ(d["videos_watched"].GetInt(), 0);
+    EXPECT_EQ(d["boosts"].GetInt(), 0);
+    EXPECT_EQ(d["interstitials"].GetInt(), 0);
+    EXPECT_GT(d["level"].GetInt(), 3) << "the level-up panel's close button pays and levels up";
 }
 
 #ifndef SUDS_SANITIZED

@@ -16,11 +16,29 @@ std::optional<CommandLine> parse(std::initializer_list<const char*> args, std::s
 
 TEST(CommandLine, ReadsTheRunFlags) {
     std::string error;
-    const auto cl = parse({"--headless",  "--seconds",        "7200",       "--seed", "1",
-                           "--data-dir",  "/tmp/x",           "--fixed-dt", "0.02",   "--report",
-                           "--bot",       "--lang",           "ja",         "--size", "1080x2340",
-                           "--start",     "2026-12-23T09:00", "--quality",  "low",    "--panel",
-                           "GameingPanel"},
+    const auto cl = parse({"--headless",
+                           "--seconds",
+                           "7200",
+                           "--seed",
+                           "1",
+                           "--data-dir",
+                           "/tmp/x",
+                           "--fixed-dt",
+                           "0.02",
+                           "--report",
+                           "--bot",
+                           "--lang",
+                           "ja",
+                           "--size",
+                           "1080x2340",
+                           "--start",
+                           "2026-12-23T09:00",
+                           "--quality",
+                           "low",
+                           "--panel",
+                           "GameingPanel",
+                           "--ads",
+                           "flaky"},
                           error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -35,6 +53,7 @@ TEST(CommandLine, ReadsTheRunFlags) {
     EXPECT_EQ(cl->start, "2026-12-23T09:00");
     EXPECT_EQ(cl->quality, "low");
     EXPECT_EQ(cl->panel, "GameingPanel");
+    EXPECT_EQ(cl->ads, "flaky");
 }
 
 TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
@@ -48,6 +67,8 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
                                                        {"--size", "12"},
                                                        {"--size", "10x10"},
                                                        {"--data-dir", ""},
+                                                       {"--ads", "sometimes"},
+                                                       {"--ads"},
                                                        {"--screenshot", "a.png"},
                                                        {"--at", "3"},
                                                        {"--headless", "--screenshot", "a.png", "--at", "1"},
@@ -57,6 +78,16 @@ TEST(CommandLine, RefusesUnknownFlagsAndBadValuesWithAReason) {
                                                        {"save"},
                                                        {"save", "import"},
                                                        {"save", "export", "--bot"},
+                                                       {"save", "export", "--allow-partial"},
+                                                       // Values no run can honour.
+                                                       {"--headless", "--seconds", "1e300"},
+                                                       {"--headless", "--seconds", "100000001"},
+                                                       {"--fixed-dt", "1e-300"},
+                                                       {"--fixed-dt", "0.00009"},
+                                                       {"--fixed-dt", "1.5"},
+                                                       {"--screenshot", "a.png", "--at", "1e300"},
+                                                       {"--lang", "xx"},
+                                                       {"--lang", "de"},
                                                        {"--scene", "garage"},
                                                        {"--scene", "cars", "--bot"},
                                                        {"--start", "yesterday"},
@@ -79,6 +110,19 @@ TEST(CommandLine, SaveCommands) {
     ASSERT_TRUE(cl);
     EXPECT_EQ(cl->mode, CommandLine::Mode::SaveImport);
     EXPECT_EQ(cl->importFile, "f.json");
+    EXPECT_FALSE(cl->allowPartial);
+    cl = parse({"save", "import", "f.json", "--allow-partial"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->allowPartial);
+}
+
+TEST(CommandLine, TakesEveryLanguageOfTheStringTableAndTheEdgesOfTime) {
+    std::string error;
+    for (const char* lang :
+         {"en", "zh-Hans", "zh-Hant", "ja", "ko", "pt", "es", "th", "vi", "pt_BR", "zh_TW"})
+        EXPECT_TRUE(parse({"--lang", lang}, error)) << lang << ": " << error;
+    EXPECT_TRUE(parse({"--headless", "--seconds", "1e8", "--fixed-dt", "0.0001"}, error)) << error;
+    EXPECT_TRUE(parse({"--headless", "--seconds", "0", "--fixed-dt", "1"}, error)) << error;
 }
 
 TEST(CommandLine, DeveloperAndBalancingFlags) {

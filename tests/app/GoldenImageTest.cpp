@@ -23,7 +23,8 @@ struct GoldenState {
 
 // Few and small: each costs a start of the game and a second or two of drawing.
 constexpr GoldenState States[] = {
-    {"main-screen", "--at 2"},
+    // A new game's main screen before the daily sign-in opens over it (at 1 s).
+    {"main-screen", "--at 0.9"},
     {"car-templates", "--scene cars --at 1"},
 };
 constexpr const char* Size = "270x480";

@@ -26,7 +26,10 @@ std::vector<int> gameIds() {
     for (int id = 1; id <= 26; ++id) ids.push_back(id);
     ids.push_back(29);
     for (int id = 32; id <= 54; ++id) ids.push_back(id);
+    for (int id = 100; id <= 109; ++id) ids.push_back(id);  // sponsor break, offline, rating, daily
     for (int id = 150; id <= 153; ++id) ids.push_back(id);  // casino and settings panels
+    // The notice of a save that does not work.
+    for (int id = 200; id <= 214; ++id) ids.push_back(id);
     return ids;
 }
 

@@ -11,13 +11,17 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/content/ui/FeedbackContent.h"
 #include "game/content/ui/PanelBuild.h"
 #include "game/content/ui/SettingsContent.h"
+#include "game/content/ui/StorageNoticeContent.h"
+#include "game/content/ui/TutorialContent.h"
 #include "game/content/ui/UiArt.h"
 #include "game/content/ui/UiBuild.h"
 #include "game/content/ui/UpgradePanelsContent.h"
 #include "game/framework/UiRootSize.h"
 #include "game/ui/BottomUpgradeUI.h"
+#include "game/ui/BoxBtnTween.h"
 #include "game/ui/EarningCoinPool.h"
 #include "game/ui/EffectPanels.h"
 #include "game/ui/GameingPanel.h"
@@ -31,6 +35,9 @@ using namespace uibuild;
 namespace {
 constexpr glm::vec4 White{1, 1, 1, 1};
 constexpr glm::vec2 Center{0.5f, 0.5f};
+// The level text, its bar and the level-up button share the space between the coin pill
+// (ending at 335) and the sound button (starting at 562) of the 750-wide top bar.
+constexpr float LevelBlockWidth = 216.0f;
 
 // ---------------------------------------------------------------- main screen: top bar
 
@@ -52,16 +59,17 @@ void buildTop(GameObject& panel, GameingPanel& main) {
     r.setSizeDelta({0, 130});
     image(*top, "topbar");
 
-    GameObject* coinBack = node(*top, "CoinBack", {0, 0.5f}, {300, 70}, {190, -4});
+    GameObject* coinBack = node(*top, "CoinBack", {0, 0.5f}, {290, 70}, {190, -4});
     image(*coinBack, "pill", White, false);
     GameObject* coin = node(*top, "CoinIcon", {0, 0.5f}, {72, 72}, {58, -4});
     image(*coin, "coin", White, false);
     GameObject* coinText = node(*coin, "CoinText", {1, 0.5f}, {220, 60}, {122, 0});
     text(*coinText, "0", 44, uiart::Gold, TextAnchor::MiddleLeft);
 
-    GameObject* level = node(*top, "LevelText", {0.6f, 0.5f}, {230, 48}, {0, 14});
+    // The level block keeps clear of the coin pill on its left and the sound button on its right.
+    GameObject* level = node(*top, "LevelText", {0.6f, 0.5f}, {LevelBlockWidth, 48}, {0, 14});
     text(*level, "Lv. 1", 36, White);
-    GameObject* back = node(*level, "FillBack", {0.5f, 0.0f}, {230, 28}, {0, -20});
+    GameObject* back = node(*level, "FillBack", {0.5f, 0.0f}, {LevelBlockWidth, 28}, {0, -20});
     image(*back, "progress_back", White, false);
     GameObject* progress = fill(*back, "Progress", {4, 4}, {4, 4});
     auto* bar = image(*progress, "progress_fill", White, false);
@@ -69,9 +77,9 @@ void buildTop(GameObject& panel, GameingPanel& main) {
     bar->setFillMethod(engine::UiImage::FillMethod::Horizontal);
     bar->setFillAmount(0.0f);
 
-    GameObject* levelUp = node(*top, "LevelUpBtn", {0.6f, 0.5f}, {250, 88}, {0, -2});
-    button(*levelUp, "button_green");
-    GameObject* icon = node(*levelUp, "UpIcon", {0, 0.5f}, {50, 50}, {38, 4});
+    GameObject* levelUp = node(*top, "LevelUpBtn", {0.6f, 0.5f}, {LevelBlockWidth, 84}, {0, -2});
+    auto* levelUpButton = button(*levelUp, "button_green");
+    GameObject* icon = node(*levelUp, "UpIcon", {0, 0.5f}, {42, 42}, {28, 4});
     image(*icon, "icon_levelup", White, false);
     auto* bounce = icon->addComponent<engine::TweenAnimation>();
     bounce->kind = engine::TweenAnimation::Kind::Scale;
@@ -80,8 +88,12 @@ void buildTop(GameObject& panel, GameingPanel& main) {
     bounce->duration = 0.45f;
     bounce->loops = -1;
     bounce->loopType = engine::LoopType::Yoyo;
-    text(*fill(*levelUp, "LevelUpText", {64, 10}, {12, 18}), "", 34, White);
+    // One line that shrinks to fit, in every language.
+    text(*fill(*levelUp, "LevelUpText", {48, 10}, {8, 18}), "", 32, White)
+        ->setHorizontalOverflow(engine::HorizontalOverflow::Overflow);
     levelUp->setActive(false);
+    uieffects::AddCanUpCircles(*levelUpButton, {1.0f, 0.86f, 0.3f, 0.75f});
+    uieffects::AddHop(*levelUp, 10.0f)->loopbase = 2.5f;
 
     buildToggle(*top, "SoundBtn", "icon_sound", "SoundOn", "SoundOff", -146);
     buildToggle(*top, "ShakeBtn", "icon_vibrate", "ShakeOn", "ShakeOff", -56);
@@ -129,7 +141,7 @@ void buildSideButtons(GameObject& panel, GameingPanel& main) {
     main.buildingEffect = attentionEffect(*building);
     main.settingBtn = sideButton("SettingBtn", "round_button", "icon_setting", right, {-60, -250},
                                  [m] { m->OnSettingBtnClick(); });
-    main.dailyBtn = sideButton("DailyBtn", "round_button", "icon_star", right, {-60, -360},
+    main.dailyBtn = sideButton("DailyBtn", "round_button", "icon_calendar", right, {-60, -360},
                                [m] { m->OnDailyBtnClick(); });
     main.carmanagerBtn = sideButton("CarBtn", "round_button", "icon_wash", right, {-60, -470},
                                     [m] { m->OnCarManagerBtnClick(); });
@@ -167,8 +179,10 @@ Row buildRow(GameObject& group, const char* name, const char* icon, glm::vec4 ti
                    {0.35f, 0.42f, 0.55f, 1}, TextAnchor::MiddleCenter, true, false);
     GameObject* buy = node(*cardNode, "BuyBtn", {0.5f, 0.0f}, {200, 78}, {0, 52});
     r.buy = button(*buy, "button_green");
+    uieffects::AddCanUpCircles(*r.buy, {1.0f, 1.0f, 0.85f, 0.55f}, {0.86f, 0.9f});
     image(*node(*buy, "Coin", {0.0f, 0.5f}, {40, 40}, {32, 3}), "coin", White, false);
-    r.cost = text(*fill(*buy, "Cost", {54, 10}, {10, 16}), "", 32, White, TextAnchor::MiddleCenter);
+    // The cost keeps a gap to its coin in every language (Thai texts may grow larger).
+    r.cost = text(*fill(*buy, "Cost", {60, 10}, {10, 16}), "", 32, White, TextAnchor::MiddleCenter);
     r.mask = fill(*cardNode, "Mask");
     image(*r.mask, "mask", White, false);
     return r;
@@ -302,13 +316,17 @@ void buildRewardBursts(GameObject& ui) {
             const float a = static_cast<float>(s) * 3.14159265f / 4.0f;
             GameObject* star = node(*burst, "Star" + std::to_string(s), Center, {34, 34});
             image(*star, s % 2 ? "icon_star" : "coin", s % 2 ? uiart::Gold : White, false);
+            // Interface elements move by their anchored position: the layout writes their
+            // transform's position, so a move of the transform would not show.
             auto* fly = star->addComponent<engine::TweenAnimation>();
-            fly->kind = engine::TweenAnimation::Kind::LocalMove;
+            fly->kind = engine::TweenAnimation::Kind::Custom;
             fly->from = glm::vec3(0.0f);
             fly->to = glm::vec3(std::cos(a) * 130.0f, std::sin(a) * 130.0f, 0.0f);
             fly->duration = 0.7f;
             fly->ease = engine::Ease::OutQuad;
             fly->autoPlay = true;
+            engine::RectTransform* at = &rect(*star);
+            fly->setter = [at](const glm::vec3& p) { at->setAnchoredPosition(glm::vec2(p)); };
         }
         burst->setActive(false);
     }
@@ -343,4 +361,8 @@ void BuildInterface(GameObject& game) {
     BuildSettingsPanels(*ui);
     buildRewardBursts(*ui);
     buildCoinFlight(*ui);
+    BuildStorageNotice(*ui);
+    BuildTutorialPanel(*ui);
+    uieffects::BuildCoinBurst(*ui);
+    uieffects::BuildTouchEffects(*ui);
 }

@@ -1,5 +1,7 @@
 #include "game/content/ui/UiArt.h"
 
+#include "game/content/ui/RewardArt.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include "engine/ui/Painter.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/content/ui/FeelArt.h"
 #include "game/content/ui/PanelArt.h"
 
 using engine::Image;
@@ -427,6 +430,18 @@ void levelUpIcon(Painter& p, float s) {
         rgb(0xffffff, 0.55f));
 }
 
+// An exclamation mark, for notices that something needs the player's eye.
+void alertIcon(Painter& p, float s) {
+    p.fillRoundedRect(rect(s * 0.4f, s * 0.1f, s * 0.6f, s * 0.62f), s * 0.1f, kWhite);
+    p.fillCircle({s * 0.5f, s * 0.8f}, s * 0.11f, kWhite);
+}
+
+void checkIcon(Painter& p, float s) {
+    p.strokePolyline(
+        std::vector<glm::vec2>{{s * 0.18f, s * 0.52f}, {s * 0.41f, s * 0.75f}, {s * 0.83f, s * 0.27f}},
+        s * 0.15f, kWhite);
+}
+
 Image icon(void (*draw)(Painter&, float), int size) {
     Image img(size, size);
     Painter p(img);
@@ -549,13 +564,15 @@ void paint() {
     add("ring_fill", ring(96, 9.0f));
     add("round_button", roundButton(84));
     const std::pair<const char*, void (*)(Painter&, float)> icons[] = {
-        {"speed", speedIcon},     {"price", priceIcon},    {"upgrade", upgradeIcon}, {"sound", soundIcon},
-        {"vibrate", vibrateIcon}, {"off", offIcon},        {"wash", washIcon},       {"gas", gasIcon},
-        {"star", starIcon},       {"levelup", levelUpIcon}};
+        {"speed", speedIcon},     {"price", priceIcon},     {"upgrade", upgradeIcon}, {"sound", soundIcon},
+        {"vibrate", vibrateIcon}, {"off", offIcon},         {"wash", washIcon},       {"gas", gasIcon},
+        {"star", starIcon},       {"levelup", levelUpIcon}, {"alert", alertIcon},     {"check", checkIcon}};
     for (const auto& [kind, draw] : icons) add(std::string("icon_") + kind, icon(draw, 72));
     for (int c = 0; c < 4; ++c) add("flag" + std::to_string(c), flag(c));
     for (int c = 0; c < 4; ++c) add("country_button" + std::to_string(c), countryButton(c));
     BuildPanelArt();
+    AddRewardArt(*art().atlas);
+    AddFeelSprites(*art().atlas);
 }
 
 }  // namespace
@@ -591,6 +608,14 @@ std::shared_ptr<const engine::Sprite> Get(std::string_view name) {
 void Reset() {
     art().atlas.reset();
     art().keptFile.clear();
+}
+
+glm::vec4 Hex(int hex, float alpha) {
+    return rgb(hex, alpha);
+}
+
+std::vector<glm::vec2> StarPoints(glm::vec2 centre, float outer, float inner) {
+    return starPoints(centre, outer, inner);
 }
 
 }  // namespace uiart

@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 namespace engine {
 class Image;
+class SpriteAtlas;
 struct Sprite;
 struct SpriteBorder;
 }  // namespace engine
@@ -27,6 +29,10 @@ std::shared_ptr<const engine::Sprite> Get(std::string_view name);
 void Reset();
 // Adds a sprite while the atlas is drawn (the art files of the panels draw theirs through it).
 void AddSprite(const std::string& name, const engine::Image& image, const engine::SpriteBorder& border);
+
+// Helpers the art files share: a colour from 0xrrggbb, the points of a five-pointed star.
+glm::vec4 Hex(int rgb, float alpha = 1.0f);
+std::vector<glm::vec2> StarPoints(glm::vec2 centre, float outer, float inner);
 
 // The palette the interface shares.
 constexpr glm::vec4 Ink{0.16f, 0.2f, 0.3f, 1.0f};

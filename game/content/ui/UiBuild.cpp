@@ -73,4 +73,27 @@ engine::UiButton* button(engine::GameObject& o, const char* sprite) {
     return b;
 }
 
+engine::TweenAnimation* loop(engine::GameObject& o, engine::TweenAnimation::Kind kind, glm::vec3 from,
+                             glm::vec3 to, float seconds, engine::LoopType type, bool autoPlay) {
+    auto* a = o.addComponent<engine::TweenAnimation>();
+    a->kind = kind;
+    a->from = from;
+    a->to = to;
+    a->duration = seconds;
+    a->loops = -1;
+    a->loopType = type;
+    a->autoPlay = autoPlay;
+    if (type == engine::LoopType::Restart) a->ease = engine::Ease::Linear;
+    return a;
+}
+
+engine::TweenAnimation* loopMove(engine::GameObject& o, glm::vec2 from, glm::vec2 to, float seconds,
+                                 engine::LoopType type) {
+    auto* a = loop(o, engine::TweenAnimation::Kind::Custom, glm::vec3(from, 0.0f), glm::vec3(to, 0.0f),
+                   seconds, type);
+    engine::RectTransform* r = &rect(o);
+    a->setter = [r](const glm::vec3& at) { r->setAnchoredPosition(glm::vec2(at)); };
+    return a;
+}
+
 }  // namespace uibuild

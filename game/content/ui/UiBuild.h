@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/text/TextAnchor.h"
+#include "engine/tween/TweenAnimation.h"
 
 namespace engine {
 class GameObject;
@@ -34,5 +35,12 @@ engine::UiText* text(engine::GameObject& o, const std::string& content, float si
                      engine::TextAnchor align = engine::TextAnchor::MiddleCenter, bool bold = true,
                      bool outline = true);
 engine::UiButton* button(engine::GameObject& o, const char* sprite);
+// An animation of the object that loops for ever (yoyo eases, restarting loops run linear).
+engine::TweenAnimation* loop(engine::GameObject& o, engine::TweenAnimation::Kind kind, glm::vec3 from,
+                             glm::vec3 to, float seconds, engine::LoopType type, bool autoPlay = true);
+// The same for a move: interface elements move by their anchored position (the layout writes
+// their transform's position).
+engine::TweenAnimation* loopMove(engine::GameObject& o, glm::vec2 from, glm::vec2 to, float seconds,
+                                 engine::LoopType type);
 
 }  // namespace uibuild

@@ -43,8 +43,9 @@ TEST(EngineReset, ReturnsEveryProcessWideValueToItsStart) {
     Input::pointerPressed({10, 20});
     Input::keyPressed('l');
     Random::seedAll(99);
-    Ads::setAvailability(Ads::Availability::Never);
-    Ads::load(Ads::Kind::Rewarded);
+    Ads::setFill(AdFill::Never);
+    Ads::initialise("token", "key");
+    Ads::createRewardedVideo()->load("videos");
     Analytics::install(std::make_shared<MemoryAnalytics>());
     Attribution::init("key", "[Attribution]");
     RatingPrompt::show();
@@ -72,7 +73,9 @@ TEST(EngineReset, ReturnsEveryProcessWideValueToItsStart) {
     EXPECT_FALSE(Input::keyDown('l'));
     EXPECT_EQ(Random::game().nextU32(), firstDraw);
     EXPECT_EQ(Random::cosmetic().nextU32(), firstCosmetic);
-    EXPECT_EQ(Ads::availability(), Ads::Availability::Always);
+    EXPECT_EQ(Ads::settings().fill, AdFill::Always);
+    EXPECT_FALSE(Ads::initialised());
+    EXPECT_EQ(Ads::handleCount(), 0);
     EXPECT_FALSE(Ads::playing());
     EXPECT_EQ(Analytics::service(), nullptr);
     EXPECT_FALSE(Attribution::started());

@@ -160,7 +160,8 @@ TEST_F(StoreFileTest, EverythingUpToTheLastFlushSurvivesAKilledProcess) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
     auto store = KeyValueStore::open(file);
-    EXPECT_FALSE(store->openReport().movedAside);
+    EXPECT_EQ(store->openReport().outcome, StoreOpenOutcome::Opened)
+        << "the dead process's lock went with it";
     EXPECT_EQ(store->getInt("coins"), 100);
     EXPECT_EQ(store->getText("flushed"), "yes");
 }

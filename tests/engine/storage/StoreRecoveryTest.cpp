@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "StoreFaultSupport.h"
 #include "StoreTestSupport.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -37,6 +38,7 @@ struct BrokenFile {
     void (*make)(const std::filesystem::path& file);
 };
 
+// Files SQLite itself calls damaged: moved aside.
 const BrokenFile kBrokenFiles[] = {
     {"GarbageBytes",
      [](const std::filesystem::path& file) {
@@ -50,6 +52,10 @@ const BrokenFile kBrokenFiles[] = {
          writeRealStore(file);
          std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
      }},
+};
+
+// Sound databases this game cannot read (another version of it, or another layout): refused.
+const BrokenFile kForeignFiles[] = {
     {"OtherProgramsTables",
      [](const std::filesystem::path& file) { execPlainSqlite(file, "CREATE TABLE scores(name, points);"); }},
     {"NewerSchemaVersion",
@@ -80,6 +86,7 @@ TEST_P(BrokenStoreTest, IsMovedAsideAndTheStoreStartsEmptyAndUsable) {
     auto store = KeyValueStore::open(file);
     const StoreOpenReport& report = store->openReport();
     ASSERT_TRUE(report.movedAside);
+    EXPECT_EQ(report.outcome, StoreOpenOutcome::MovedAside);
     EXPECT_FALSE(report.reason.empty());
     EXPECT_EQ(report.movedTo.parent_path(), file.parent_path());
     EXPECT_EQ(report.movedTo.filename().string().rfind("progress.db.broken-", 0), 0u) << report.movedTo;
@@ -99,6 +106,31 @@ TEST_P(BrokenStoreTest, IsMovedAsideAndTheStoreStartsEmptyAndUsable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BrokenStoreTest, ::testing::ValuesIn(kBrokenFiles),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+using ForeignStoreTest = BrokenStoreTest;
+
+TEST_P(ForeignStoreTest, IsRefusedAndNeverTouched) {
+    GetParam().make(file);
+    const std::string original = readBytes(file);
+    LogCapture log;
+
+    auto store = KeyValueStore::open(file);
+    EXPECT_EQ(store->openReport().outcome, StoreOpenOutcome::Refused);
+    EXPECT_FALSE(store->openReport().movedAside);
+    EXPECT_EQ(store->health().problem, StoreProblem::OtherVersion);
+    EXPECT_FALSE(store->health().saveLoaded);
+    EXPECT_EQ(log.count(LogLevel::Error, {file.string(), "left untouched"}), 1);
+    store->setInt("coins", 5);
+    EXPECT_FALSE(store->flush()) << "nothing of this session is saved";
+    store.reset();
+
+    EXPECT_TRUE(readBytes(file) == original);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().filename().string().find("broken"), std::string::npos) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ForeignStoreTest, ::testing::ValuesIn(kForeignFiles),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST(StoreRecoveryTest, SecondBrokenFileGetsItsOwnName) {
@@ -169,10 +201,14 @@ TEST(StoreRecoveryTest, FailedCommitKeepsTheValuesAndRetriesThem) {
     EXPECT_FALSE(store->flush());
     EXPECT_EQ(store->getInt("coins"), 2) << "memory keeps the values";
     EXPECT_EQ(log.count(LogLevel::Error, {"Could not save", file.string()}), 1);
+    EXPECT_EQ(store->health().problem, StoreProblem::InUse);
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_TRUE(store->flush()) << "the next round retries without any new change";
+    EXPECT_EQ(store->health().problem, StoreProblem::None);
+    EXPECT_EQ(store->takeRecovery(), StoreRecovery::SavingAgain);
+    EXPECT_EQ(store->takeRecovery(), StoreRecovery::None) << "told once";
     EXPECT_EQ(readWithPlainSqlite(file), (std::map<std::string, std::string>{{"coins", "2"}, {"gems", "7"}}));
 }
 
@@ -193,16 +229,27 @@ TEST(StoreRecoveryTest, FileDeletedWhileRunningIsWrittenAnewWithEverything) {
               (std::map<std::string, std::string>{{"coins", "2"}, {"name", "'Suds'"}}));
 }
 
-TEST(StoreRecoveryTest, UnusableLocationRunsInMemoryAndSaysSo) {
+TEST(StoreRecoveryTest, FolderThatCannotBeMadeIsTriedAgainAndGetsEverything) {
     TempFolder folder;
-    writeBytes(folder.path() / "blocker", "a file where the folder should be");
+    const auto blocker = folder.path() / "blocker";
+    writeBytes(blocker, "a file where the folder should be");
+    const auto file = blocker / "progress.db";
     LogCapture log;
-    auto store = KeyValueStore::open(folder.path() / "blocker" / "progress.db");
-    EXPECT_TRUE(store->file().empty());
+    auto store = KeyValueStore::open(file);
+    EXPECT_EQ(store->openReport().outcome, StoreOpenOutcome::Unavailable);
     EXPECT_FALSE(store->openReport().reason.empty());
-    EXPECT_EQ(log.count(LogLevel::Error, {"nothing will be saved"}), 1);
+    EXPECT_EQ(log.count(LogLevel::Error, {file.string(), "keeps trying"}), 1);
+    EXPECT_NE(store->health().problem, StoreProblem::None);
     store->setInt("coins", 3);
-    store->endFrame();
-    EXPECT_EQ(store->getInt("coins"), 3);
+    store->setText("name", "Suds");
     EXPECT_FALSE(store->flush()) << "nothing reached a disk";
+    EXPECT_EQ(store->getInt("coins"), 3);
+
+    std::filesystem::remove(blocker);
+    store->setInt("coins", 4);
+    ASSERT_TRUE(engine::test::flushWithin(*store, 5.0)) << "the writer makes the file once it can";
+    EXPECT_EQ(store->health().problem, StoreProblem::None);
+    EXPECT_EQ(store->takeRecovery(), StoreRecovery::SavingAgain);
+    EXPECT_EQ(readWithPlainSqlite(file),
+              (std::map<std::string, std::string>{{"coins", "4"}, {"name", "'Suds'"}}));
 }

@@ -1,4 +1,5 @@
-#include "engine/sdk/Ads.h"
+#include <algorithm>
+
 #include "engine/sdk/RatingPrompt.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
@@ -15,17 +16,21 @@ using engine::Settings;
 namespace {
 class ProgressionTest : public ModelFixture {
 protected:
-    // Levels up from `from` to `to`; records which level-ups showed an interstitial or the prompt.
+    // Levels up from `from` to `to`; records which level-ups were an interstitial opportunity
+    // ("int_opportunity", logged whether or not an advert was there) or showed the rating prompt.
     std::vector<std::string> paceFrom(int from, int to) {
+        GameController::isAnalyticsAva = true;
+        auto opportunities = [&] {
+            return std::count_if(analytics->events.begin(), analytics->events.end(),
+                                 [](const auto& e) { return e.name == "int_opportunity"; });
+        };
         std::vector<std::string> shown;
         GameController::gameLevel = from;
         for (int level = from + 1; level <= to; ++level) {
-            const int inter = engine::Ads::shownCount(engine::Ads::Kind::Interstitial);
+            const auto inter = opportunities();
             const int prompts = engine::RatingPrompt::shownCount();
             GameController::_instance->LevelUp();
-            engine::Ads::skip();
-            if (engine::Ads::shownCount(engine::Ads::Kind::Interstitial) > inter)
-                shown.push_back("ad" + std::to_string(level));
+            if (opportunities() > inter) shown.push_back("ad" + std::to_string(level));
             if (engine::RatingPrompt::shownCount() > prompts) shown.push_back("rate" + std::to_string(level));
         }
         return shown;

@@ -21,6 +21,14 @@ protected:
         Settings::setString("coin", coin);
         Settings::setString("jsonkey", json);
     }
+    // A new start of that player on a store of its own (a case of a table).
+    void startReturningPlayer(const std::string& json) {
+        TearDown();
+        store = std::make_unique<engine::KeyValueStore>();
+        SetUp();
+        storeStations(json);
+        startGame();
+    }
 };
 }  // namespace
 
@@ -164,16 +172,14 @@ TEST_F(SaveStateTest, StoredCarListIsRebuiltFromTheFourLists) {
     EXPECT_TRUE(again.carList[22]->unlock);
 }
 
-// What the player keeps when the stored stations are damaged or hostile.
-TEST_F(SaveStateTest, UnreadableStationsAreRebuiltKeepingLevelAndBalanceWithTheRepairGift) {
-    for (const char* bad : {"", "[", "garbage", R"([{"index":0,"objects":[{"sceneLevel":)", "[]",
-                            R"([{"index":0}])", R"([null,null,null,null])", "{}"}) {
-        SCOPED_TRACE(bad);
-        TearDown();
-        store = std::make_unique<engine::KeyValueStore>();
-        SetUp();
-        storeStations(bad);
-        startGame();
+// What the player keeps when the stored stations are damaged or hostile. Only the repair the game
+// knows (no stations, or a first station without objects) pays the gift; anything else is mended
+// without one, and a text that cannot be read at all is kept beside the new stations.
+TEST_F(SaveStateTest, EmptyStationsOrAFirstStationWithoutObjectsAreRebuiltWithTheRepairGift) {
+    for (const char* empty :
+         {"[]", R"([{"index":0}])", R"([{"index":0,"objects":[]}])", R"([{"objects":[null]}])"}) {
+        SCOPED_TRACE(empty);
+        startReturningPlayer(empty);
         ASSERT_EQ(GameController::stations.size(), 4u);
         EXPECT_EQ(GameController::currentStation().object(0).sceneLevel, 1);
         EXPECT_EQ(GameController::gameLevel, 12);
@@ -186,6 +192,52 @@ TEST_F(SaveStateTest, UnreadableStationsAreRebuiltKeepingLevelAndBalanceWithTheR
     }
 }
 
+TEST_F(SaveStateTest, StationTextThatCannotBeReadIsRebuiltWithoutAGiftAndKept) {
+    for (const char* bad : {"", "[", "garbage", R"([{"index":0,"objects":[{"sceneLevel":)", "{}",
+                            R"([null,null,null,null])", R"([null,{"index":1}])"}) {
+        SCOPED_TRACE(bad);
+        startReturningPlayer(bad);
+        ASSERT_EQ(GameController::stations.size(), 4u);
+        EXPECT_EQ(GameController::currentStation().object(0).sceneLevel, 1);
+        EXPECT_EQ(GameController::gameLevel, 12);
+        EXPECT_EQ(CoinManager::coin(), BigInteger(777)) << "no gift for a text the game cannot read";
+        ASSERT_TRUE(SaveJson::ReadStations(Settings::getString("jsonkey")));
+        const bool parses = SaveJson::ReadStations(bad).has_value();
+        EXPECT_EQ(Settings::getString(GameController::UnreadableStationsKey), parses ? "" : bad)
+            << "an unreadable text is kept for whoever mends it";
+    }
+}
+
+TEST_F(SaveStateTest, AFlippedByteInTheStationTextPaysNoGift) {
+    startGame();
+    GameController::stations[0]->object(0).sceneLevel = 9;
+    GameController::SaveStations();
+    const std::string saved = Settings::getString("jsonkey");
+    // A spread of the structural characters and of the others, each with one bit flipped.
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        if (std::string_view("[]{},:\"").find(saved[i]) != std::string_view::npos ? i % 47 == 0
+                                                                                  : i % 613 == 0)
+            positions.push_back(i);
+    ASSERT_GT(positions.size(), 40u);
+    for (const std::size_t at : positions) {
+        for (const char mask : {'\x01', '\x20'}) {
+            std::string damaged = saved;
+            damaged[at] = static_cast<char>(damaged[at] ^ mask);
+            startReturningPlayer(damaged);
+            // The one damage that still pays: the first station's objects gone (a name spoiled).
+            const auto read = SaveJson::ReadStations(damaged);
+            const bool firstWithoutObjects = read && !read->empty() && (*read)[0] &&
+                                             ((*read)[0]->objects.empty() || !(*read)[0]->objects[0]);
+            const BigInteger expected =
+                BigInteger(777) +
+                (firstWithoutObjects ? BigInteger(GameController::RepairCoins) : BigInteger(0));
+            ASSERT_EQ(CoinManager::coin(), expected) << "byte " << at << " of " << saved.size();
+            ASSERT_EQ(GameController::stations.size(), 4u);
+        }
+    }
+}
+
 TEST_F(SaveStateTest, OneNullStationIsRebuiltAndTheOthersAreKept) {
     startGame();
     GameController::stations[0]->object(0).sceneLevel = 7;
@@ -193,6 +245,7 @@ TEST_F(SaveStateTest, OneNullStationIsRebuiltAndTheOthersAreKept) {
     Settings::setString("jsonkey", SaveJson::WriteStations(GameController::stations));
     restart();
     EXPECT_EQ(GameController::stations[0]->object(0).sceneLevel, 7);
+    EXPECT_EQ(CoinManager::coin(), BigInteger(0)) << "a later station missing pays no gift";
     ASSERT_TRUE(GameController::stations[3]);
     EXPECT_EQ(GameController::stations[3]->index, 3);
     EXPECT_EQ(GameController::stations[3]->carList.size(), 32u);

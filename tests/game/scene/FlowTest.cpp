@@ -1,5 +1,6 @@
 // The flow of cars through the service objects of the first station, played frame by frame.
 #include "engine/physics/BoxCollider.h"
+#include "engine/sdk/Ads.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/text/TextMesh.h"
 #include "game/model/BuffController.h"
@@ -10,6 +11,7 @@
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGeneratorChild.h"
 #include "game/scene/LevelController.h"
+#include "game/services/AdDemoIOS.h"
 #include "game/services/AdsController.h"
 #include "tests/game/support/GameFixture.h"
 
@@ -150,6 +152,7 @@ TEST_F(FlowTest, TapGivesABurstThatEndsAfterTwoSeconds) {
 }
 
 TEST_F(FlowTest, BoostOfferCarsComeOnlyWhenAVideoCanBeWatched) {
+    engine::Ads::setFill(engine::AdFill::Never);
     startGame(true, true);
     GameController::isAnalyticsAva = true;
     auto& s = spawner(0, 0);
@@ -167,7 +170,11 @@ TEST_F(FlowTest, BoostOfferCarsComeOnlyWhenAVideoCanBeWatched) {
     EXPECT_GT(opportunities(0), 0);
     for (CarBehaviour* car : s.carList) EXPECT_EQ(car->buffState, BuffState::Vip);
 
-    AdsController::rewards[VideoType::DoubleEarning] = [](const std::any&) {};
+    engine::Ads::setFill(engine::AdFill::Always);
+    AdDemoIOS::_instance->loadtimerbase = 0.0f;
+    AdDemoIOS::_instance->LoadRewardVideo();
+    runSeconds(2.0);
+    ASSERT_TRUE(AdDemoIOS::RewardReady());
     CarBehaviour* offer = nullptr;
     for (int i = 0; i < 40 && !offer; ++i) {
         s.buffcartimer = 0.0f;

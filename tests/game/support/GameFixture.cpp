@@ -1,10 +1,14 @@
 #include "tests/game/support/GameFixture.h"
 
 #include "engine/clock/Clock.h"
+#include "engine/core/Application.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
 #include "engine/reset/EngineReset.h"
 #include "engine/storage/Settings.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/GameScene.h"
 #include "game/framework/GoManager.h"
 #include "game/model/TutorialController.h"
@@ -29,6 +33,10 @@ void GameFixture::TearDown() {
 }
 
 void GameFixture::startGame(bool returningPlayer, bool quietSpawners) {
+    if (returningPlayer && signedToday && !engine::Settings::hasKey("LastSignDay")) {
+        engine::Settings::setInt("Day0", 1);
+        engine::Settings::setString("LastSignDay", engine::Clock::now().toDateText());
+    }
     scene = std::make_unique<engine::Scene>();
     BuildGameScene(*scene);
     if (returningPlayer) TutorialController::setTutorialIndex(10);
@@ -36,6 +44,15 @@ void GameFixture::startGame(bool returningPlayer, bool quietSpawners) {
         for (const auto& row : GoManager::GetController<CarGenerator>()->generatorList)
             for (CarGeneratorChild* s : row) s->createTimer = 1e9f;
     frame();
+}
+
+void GameFixture::restart(bool returningPlayer, bool quietSpawners) {
+    engine::Application::notifyQuit();
+    scene.reset();
+    store->flush();
+    ResetGameStatics();
+    engine::Time::reset();
+    startGame(returningPlayer, quietSpawners);
 }
 
 void GameFixture::frame(float dt) {
@@ -82,4 +99,12 @@ void GameFixture::tap(glm::vec2 at) {
     frame();
     release(at);
     frame();
+}
+
+glm::vec2 GameFixture::centreOf(const engine::Component* element) {
+    return element->gameObject().getComponent<engine::RectTransform>()->screenRect().center();
+}
+
+void GameFixture::pressOn(const engine::Component* element) {
+    tap(centreOf(element));
 }

@@ -1,5 +1,7 @@
 #include "tests/game/support/ModelFixture.h"
 
+#include "tests/game/support/ModelScene.h"
+
 #include "engine/reset/EngineReset.h"
 #include "engine/time/Time.h"
 #include "game/framework/GoManager.h"
@@ -30,20 +32,7 @@ void ModelFixture::TearDown() {
 
 engine::Scene& ModelFixture::startGame() {
     scene = std::make_unique<engine::Scene>();
-    scene->beginLoading();
-    auto* stations = scene->createObject("[Scenes]")->createChild("Stations");
-    for (int i = 0; i < 4; ++i) stations->createChild("Station" + std::to_string(i));
-    auto* controllers = scene->createObject("[Controllers]");
-    controllers->addComponent<GoManager>();
-    controllers->createChild("CoinManager")->addComponent<CoinManager>();
-    controllers->createChild("TutorialController")->addComponent<TutorialController>();
-    controllers->createChild("GameController")->addComponent<GameController>();
-    controllers->createChild("CarManager")->addComponent<CarManager>();
-    controllers->createChild("DailySignIn")->addComponent<DailySignIn>();
-    controllers->createChild("BuffController")->addComponent<BuffController>();
-    controllers->createChild("OffLineController")->addComponent<OffLineController>();
-    scene->createObject("[Ads]")->addComponent<AdDemoIOS>();
-    scene->finishLoading();
+    BuildModelScene(*scene);
     CoinManager::UpdateCoin.add([this](const std::string& s) { coinBroadcasts.push_back(s); });
     // The clock moves with game time, as in the running game.
     engine::Clock::advance(1.0f / 60);

@@ -21,6 +21,7 @@
 #include "game/scene/LevelController.h"
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/GameingPanel.h"
+#include "game/ui/LevelUPRewardPanel.h"
 #include "game/ui/ObjectsSwitchBtnUI.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/support/GameFixture.h"
@@ -126,7 +127,7 @@ TEST_F(MainScreenTest, GasTabOpensThePumpsForFreeOnceTheirLevelIsReachedAndMoves
     EXPECT_TRUE(bar().washObject->activeSelf());
 }
 
-TEST_F(MainScreenTest, LevelUpButtonAppearsWhenTheBarIsFullAndLevelsUpWithItsEarning) {
+TEST_F(MainScreenTest, LevelUpButtonAppearsWhenTheBarIsFullAndOpensTheRewardOfItsEarning) {
     startGame(true, true);
     EXPECT_FALSE(main().levelupbtnBtn->gameObject().activeSelf());
     EXPECT_TRUE(main().levelText->gameObject().activeSelf());
@@ -137,6 +138,12 @@ TEST_F(MainScreenTest, LevelUpButtonAppearsWhenTheBarIsFullAndLevelsUpWithItsEar
     EXPECT_TRUE(main().levelupbtnBtn->gameObject().activeSelf());
     EXPECT_FALSE(main().levelText->gameObject().activeSelf());
     pressOn(main().levelupbtnBtn);
+    auto& reward = *UIManager::GetPanel<LevelUPRewardPanel>();
+    ASSERT_TRUE(reward.ShowIng());
+    EXPECT_EQ(reward.getEarning, BigInteger(600));
+    EXPECT_EQ(GameController::gameLevel, 1) << "the panel pays, not the button";
+    runSeconds(1.0);
+    pressOn(reward.closebtnBtn);
     EXPECT_EQ(GameController::gameLevel, 2);
     EXPECT_EQ(CoinManager::coin(), BigInteger(600));
     EXPECT_FALSE(main().levelupbtnBtn->gameObject().activeSelf());

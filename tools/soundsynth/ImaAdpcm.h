@@ -1,0 +1,20 @@
+#pragma once
+// WAV files. The music is 4-bit IMA ADPCM: a quarter of the size of 16-bit PCM, read by the sound
+// libraries on every platform the game runs on, and its noise hides in a full mix. Blocks hold
+// `SamplesPerBlock` samples; the last one is padded with silence. The short effects, where that
+// noise would be heard, are 16-bit PCM.
+#include <cstdint>
+#include <vector>
+
+namespace soundsynth {
+
+constexpr int BlockAlign = 616;
+constexpr int SamplesPerBlock = (BlockAlign - 4) * 2 + 1;  // 1225
+
+// Samples in -1..1 (clipped) at `sampleRate`, as the bytes of a WAV file.
+std::vector<std::uint8_t> EncodeImaWav(const std::vector<float>& samples, int sampleRate);
+std::vector<std::uint8_t> EncodePcmWav(const std::vector<float>& samples, int sampleRate);
+// The 16-bit samples a player decodes from such a file (for checks).
+std::vector<std::int16_t> DecodeImaWav(const std::vector<std::uint8_t>& wav);
+
+}  // namespace soundsynth
