@@ -42,7 +42,7 @@ Palette paletteOf(int stationIndex) {
         case 2:
             return {0x0ca678, 0x96f2d7, 0xf76707, 0xfab005};
         case 3:
-            return {0x3b5bdb, 0xffc9d6, 0xe8453c, 0xf06595};
+            return {0x4c566a, 0xffc9d6, 0xe8453c, 0xf06595};
         default:
             return {0x2f86ea, 0x74c0fc, 0xf03e3e, 0xff5a4e};
     }

@@ -65,7 +65,7 @@ BoothStyle styleOf(Country c, int objectsid) {
         case Country::Australia:
             return {rgb(0xfff3d6), rgb(0x0ca678), rgb(0xc9a46a), kind};
         case Country::Japan:
-            return {rgb(0xf1e3c8), rgb(0x8d5a3b), rgb(0x495057), kind};
+            return {rgb(0xf1e3c8), rgb(0xd9480f), rgb(0x495057), kind};
         case Country::Usa:
         default:
             return {kWhite, rgb(0x1c3f94), rgb(0xe03131), kind};
@@ -140,33 +140,45 @@ void barrier(MeshBuilder& b, float reach) {
               arm * at({0.0f, 0.0f, reach * (static_cast<float>(i) + 0.5f) / 6.0f}));
 }
 
-// A gantry over the road carrying a long ticket sign and lamps.
-void gantry(MeshBuilder& b, const BoothStyle& s, float height, bool grand) {
+// A gantry over the road carrying a long ticket sign and lamps. It stands behind the booth, where
+// its posts frame the queue counter seen from the camera instead of crossing it.
+constexpr float GantryX = -18.0f;
+constexpr float PostZ = 2.0f;  // how far inside each end of the span the posts stand
+
+void gantry(MeshBuilder& b, Country c, const BoothStyle& s, float height, bool grand) {
     const float far = -layout::BoothZ * 2.0f;  // across the road, as far beyond it as the booth is before it
     const float mid = far * 0.5f;
-    for (float z : {4.0f, far - 4.0f}) {
-        b.box({1.4f, height, 1.4f}, s.trim, at({-8.0f, height * 0.5f, z}));
-        b.box({2.2f, 1.0f, 2.2f}, rgb(0x868e96), at({-8.0f, 0.5f, z}));
+    for (float z : {PostZ, far - PostZ}) {
+        b.box({1.4f, height, 1.4f}, s.trim, at({GantryX, height * 0.5f, z}));
+        b.box({2.2f, 1.0f, 2.2f}, rgb(0x868e96), at({GantryX, 0.5f, z}));
     }
-    b.box({1.6f, 1.6f, far - 6.0f}, s.trim, at({-8.0f, height, mid}));
-    const glm::mat4 board = at({-8.6f, height + 2.6f, mid}, {0.0f, 90.0f, 0.0f});
+    b.box({1.6f, 1.6f, far - 2.0f * PostZ + 2.0f}, s.trim, at({GantryX, height, mid}));
+    const glm::mat4 board = at({GantryX - 0.6f, height + 2.6f, mid}, {0.0f, 90.0f, 0.0f});
     b.roundedBox({14.0f, 4.4f, 0.6f}, 0.6f, s.accent, board);
     ticket(b, 5.0f, kGold, board * at({-3.6f, 0, 0.5f}, {0, 180.0f, 0}));
     ticket(b, 5.0f, kGold, board * at({3.6f, 0, 0.5f}, {0, 180.0f, 0}));
     if (!grand) return;
-    // Towers, an arch and a row of bulbs.
-    for (float z : {4.0f, far - 4.0f}) {
-        b.box({3.0f, 2.0f, 3.0f}, kGold, at({-8.0f, height + 1.2f, z}));
-        b.cone(1.8f, 3.0f, 4, s.roof, at({-8.0f, height + 3.6f, z}, {0, 45.0f, 0}));
+    if (c == Country::Japan) {
+        // A gate's black top beam, reaching past the posts and rising at its ends.
+        b.box({2.0f, 1.0f, far - 2.0f * PostZ + 8.0f}, rgb(0x212529), at({GantryX, height + 1.3f, mid}));
+        for (float z : {PostZ - 4.0f, far - PostZ + 4.0f})
+            b.box({2.0f, 1.0f, 3.0f}, rgb(0x212529),
+                  at({GantryX, height + 1.8f, z}, {z < mid ? 18.0f : -18.0f, 0.0f, 0.0f}));
+        return;
     }
-    star(b, 2.2f, 1.0f, 0.6f, kGold, at({-8.8f, height + 6.6f, mid}, {0.0f, 90.0f, 0.0f}));
+    // Towers, an arch and a row of bulbs.
+    for (float z : {PostZ, far - PostZ}) {
+        b.box({3.0f, 2.0f, 3.0f}, kGold, at({GantryX, height + 1.2f, z}));
+        b.cone(1.8f, 3.0f, 4, s.roof, at({GantryX, height + 3.6f, z}, {0, 45.0f, 0}));
+    }
+    star(b, 2.2f, 1.0f, 0.6f, kGold, at({GantryX - 0.8f, height + 6.6f, mid}, {0.0f, 90.0f, 0.0f}));
 }
 
 void gantryBulbs(MeshBuilder& b, float height) {
     const float far = -layout::BoothZ * 2.0f;
-    for (float z = 5.0f; z < far - 4.5f; z += 1.6f)
+    for (float z = PostZ + 1.0f; z < far - PostZ - 0.5f; z += 1.6f)
         b.box({0.5f, 0.5f, 0.5f}, z > far * 0.5f ? rgb(0xfff3bf) : rgb(0xffe066),
-              at({-8.9f, height - 1.0f, z}));
+              at({GantryX - 0.9f, height - 1.0f, z}));
 }
 
 void booth(MeshBuilder& b, Country c, int objectsid, int grade) {
@@ -186,7 +198,7 @@ void booth(MeshBuilder& b, Country c, int objectsid, int grade) {
             const bool grand = grade == top;
             boothBody(b, c, s, 8.0f, 5.5f, 7.5f);
             barrier(b, 9.0f);
-            gantry(b, s, grand ? 15.0f : 13.0f, grand);
+            gantry(b, c, s, grand ? 15.0f : 13.0f, grand);
             if (grade >= 2 && !grand) ticketSign(b, s, 4.2f, {6.5f, 8.5f, 0.0f});
             break;
         }
