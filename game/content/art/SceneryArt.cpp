@@ -274,8 +274,8 @@ void plotGround(MeshBuilder& b, Country c) {
     }
 }
 
-void plotSignPosts(MeshBuilder& b) {
-    for (float x : {-5.5f, 5.5f}) b.box({0.7f, 9.0f, 0.7f}, rgb(0x868e96), at({x, 4.5f, 0.0f}));
+void plotSignPosts(MeshBuilder& b, float height) {
+    for (float x : {-5.5f, 5.5f}) b.box({0.7f, height, 0.7f}, rgb(0x868e96), at({x, height * 0.5f, 0.0f}));
 }
 
 // The board in the camera's plane: the building-upgrade arrow on the left, the level's text
@@ -377,17 +377,21 @@ glm::vec3 LockSignTop() {
     return {-6.0f, 31.5f, -4.0f};
 }
 
-void LanePlot(GameObject& plot, int stationIndex, int /*objectsid*/, int /*lane*/) {
+void LanePlot(GameObject& plot, int stationIndex, int objectsid, int /*lane*/) {
     const Country c = countryOf(stationIndex);
     part(plot, "Ground", mesh(key("plot", stationIndex), [c](MeshBuilder& b) { plotGround(b, c); }), lit(),
          false);
     // The sign stands where the bay will, square to the camera: its posts across the screen, its
-    // board facing it.
-    GameObject* sign =
-        part(plot, "Sign", mesh("plot/posts", plotSignPosts), lit(), true, {-22.0f, 0.0f, 0.0f});
+    // board facing it. The pumps' canopies are tall: seen from the camera the one of the lane
+    // below reaches up to a sign at the wash's height, so theirs stands above it.
+    const float posts = objectsid == 1 ? 20.0f : 9.0f;
+    GameObject* sign = part(plot, "Sign",
+                            mesh("plot/posts/" + std::to_string(objectsid == 1),
+                                 [posts](MeshBuilder& b) { plotSignPosts(b, posts); }),
+                            lit(), true, {-22.0f, 0.0f, 0.0f});
     sign->transform().setLocalEulerAngles({0.0f, layout::CameraYaw, 0.0f});
     GameObject* board =
-        part(*sign, "Board", mesh("plot/board", plotBoard), lit(), false, {0.0f, 13.0f, 0.0f});
+        part(*sign, "Board", mesh("plot/board", plotBoard), lit(), false, {0.0f, posts + 4.0f, 0.0f});
     board->transform().setLocalEulerAngles({layout::CameraPitch, 0.0f, 0.0f});
 }
 
