@@ -178,6 +178,7 @@ void GameingPanel::UpdateTutorial() {
     show(countryBtnImg, sides && PanelExists("SelectCountryPanel"));
     show(carmanagerBtn, sides && PanelExists("CarManagerPanel"));
     show(dailyBtn, sides && PanelExists("DailyPanel"));
+    show(giftBtn, sides);
     show(settingBtn, PanelExists("SettingPanel"));
     if (bottomui) bottomui->UpdateTutorial();
 }

@@ -73,6 +73,8 @@ public:
     engine::GameObject* carmanagerBtn = nullptr;
     engine::GameObject* dailyBtn = nullptr;
     engine::GameObject* settingBtn = nullptr;
+    // The free gift, offered with the other side buttons once the tutorial is over.
+    engine::GameObject* giftBtn = nullptr;
     engine::TweenAnimation* carAnimation = nullptr;
     engine::GameObject* carAnimationSpark = nullptr;
 

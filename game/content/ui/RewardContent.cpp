@@ -10,6 +10,7 @@
 #include "game/model/BuffController.h"
 #include "game/model/GiftManager.h"
 #include "game/services/HapticController.h"
+#include "game/ui/GameingPanel.h"
 
 using engine::GameObject;
 
@@ -22,6 +23,9 @@ void BuildRewardInterface(GameObject& game, const CarTemplates& cars) {
     BuildAdvertOverlays(*ui);
 
     const MainScreenRewards top = BuildMainScreenRewards(*ui);
+    if (GameObject* main = ui->find("GameingPanel"))
+        if (auto* panel = main->getComponent<GameingPanel>(); panel && top.giftButton)
+            panel->giftBtn = &top.giftButton->gameObject();
     if (GameObject* node = game.find("[Controllers]/BuffController"))
         if (auto* buffs = node->getComponent<BuffController>()) {
             buffs->earningEffect = top.earningEffect;

@@ -119,6 +119,8 @@ TEST_F(TutorialTest, PlayedThroughByPressesTheStepsPayTripleWithoutAVideoAndEndW
     EXPECT_TRUE(std::any_of(spawner(0, 0).carList.begin(), spawner(0, 0).carList.end(),
                             [&](const CarBehaviour* c) { return c->tutorial && c->render == followed; }));
     EXPECT_FALSE(tutorial().mask->activeSelf()) << "no spotlight on a car";
+    ASSERT_TRUE(main().giftBtn);
+    EXPECT_FALSE(main().giftBtn->activeInHierarchy()) << "the gift waits for the end of the tutorial";
 
     fillTheBar();
     runSeconds(1.2);
@@ -155,6 +157,7 @@ TEST_F(TutorialTest, PlayedThroughByPressesTheStepsPayTripleWithoutAVideoAndEndW
     EXPECT_EQ(GameController::currentStation().object(0).sceneLevel, 2);
     EXPECT_FALSE(tutorial().gameObject().activeSelf());
     EXPECT_TRUE(bar().speedbtnBtns[0]->gameObject().activeInHierarchy());
+    EXPECT_TRUE(main().giftBtn->activeInHierarchy());
     EXPECT_TRUE(UIManager::GetPanel<DailyPanel>()->ShowIng()) << "the sign-in opens as the tutorial ends";
 
     const std::vector<std::string> expected = {
