@@ -137,6 +137,7 @@ GameObject* Scene::instantiate(const GameObject& original, GameObject* parent) {
 void Scene::destroy(GameObject* object) {
     if (!object || object->destroyPending_) return;
     object->destroyPending_ = true;
+    ++destroyVersion_;
     pendingDestroy_.emplace_back(object);
 }
 

@@ -106,6 +106,9 @@ public:
     // changes (a canvas group's flags): caches of what an object's ancestors hold compare it.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     void touchHierarchy() { ++hierarchyVersion_; }
+    // Changes whenever an object is marked for destruction: caches of whether an object is on
+    // its way out compare it.
+    std::uint64_t destroyVersion() const { return destroyVersion_; }
 
     // Number of components whose update() runs (for tests and benchmarks).
     std::size_t updatingComponentCount() const;
@@ -157,6 +160,7 @@ private:
     int awakeSuspended_ = 0;
     int awakeningDepth_ = 0;
     std::uint64_t hierarchyVersion_ = 0;
+    std::uint64_t destroyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -20,22 +20,24 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+// The object's own position moves only the origin of its matrix; its turn and scale only the basis
+// (and the turn the world rotation); below it, every world value but the rotation follows both.
 void Transform::setLocalPosition(const glm::vec3& p) {
     if (sameBits(p, localPosition_)) return;
     localPosition_ = p;
-    markDirty();
+    invalidate(kOriginStale | kInverseStale);
 }
 
 void Transform::setLocalRotation(const glm::quat& r) {
     if (sameBits(r, localRotation_)) return;
     localRotation_ = r;
-    markDirty();
+    invalidate(kBasisStale | kInverseStale | kRotationStale);
 }
 
 void Transform::setLocalScale(const glm::vec3& s) {
     if (sameBits(s, localScale_)) return;
     localScale_ = s;
-    markDirty();
+    invalidate(kBasisStale | kInverseStale);
 }
 
 // Euler angles in degrees, applied z first, then x, then y (yaw last), so that (pitch, yaw, 0)
@@ -53,19 +55,45 @@ void Transform::copyLocal(const Transform& other) {
     markDirty();
 }
 
-// A transform with every world value stale has only stale ones below it (working one out needs
-// the parent's), so the walk stops there; and a parent whose children are all stale since it last
-// walked them need not walk them again.
-void Transform::markDirty() {
-    if (worldDirty_ && inverseDirty_ && rotationDirty_) return;
-    worldDirty_ = inverseDirty_ = rotationDirty_ = true;
-    if (childrenDirty_) return;
-    for (const auto& child : owner_->children()) child->transform().markDirty();
-    childrenDirty_ = true;
+// A value that is stale is stale below it too (working one out needs the parent's), so the walk
+// stops where nothing new goes stale; and a parent whose children are all stale in a kind since it
+// last walked them need not walk them again for it. Watchers hear when the matrix goes stale.
+void Transform::invalidate(std::uint8_t what) {
+    const std::uint8_t fresh = what & ~stale_;
+    if (fresh == 0) return;
+    const bool matrixWasCurrent = (stale_ & (kOriginStale | kBasisStale)) == 0;
+    stale_ |= what;
+    if (matrixWasCurrent && (what & (kOriginStale | kBasisStale)))
+        for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->worldPlacementChanged();
+    // A child's whole matrix follows its parent's (even a move of the parent's origin reaches the
+    // signs of the zeros of the child's basis); its rotation only the parent's rotation.
+    std::uint8_t below = what & kRotationStale;
+    if (what & (kOriginStale | kBasisStale | kInverseStale))
+        below |= kOriginStale | kBasisStale | kInverseStale;
+    below &= ~childrenStale_;
+    if (below == 0) return;
+    for (const auto& child : owner_->children()) child->transform().invalidate(below);
+    childrenStale_ |= below;
 }
 
-void Transform::noteWorkedOut() const {
-    if (const Transform* p = parent()) p->childrenDirty_ = false;
+void Transform::addWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_)
+        if (w == &watcher) return;
+    watcher.nextWatcher_ = watchers_;
+    watchers_ = &watcher;
+}
+
+void Transform::removeWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_)
+        if (*link == &watcher) {
+            *link = watcher.nextWatcher_;
+            watcher.nextWatcher_ = nullptr;
+            return;
+        }
+}
+
+void Transform::noteWorkedOut(std::uint8_t what) const {
+    if (const Transform* p = parent()) p->childrenStale_ &= ~what;
 }
 
 // Translation times rotation times scale, written out: the rotation's columns scaled, then the
@@ -76,19 +104,29 @@ glm::mat4 Transform::localMatrix() const {
                      glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
 }
 
+// When only the origin is stale, the parent's matrix and this object's turn and scale are what
+// they were: the last column alone is worked out, by the very sum the whole product makes for it.
 void Transform::updateWorld() const {
     const Transform* p = parent();
-    world_ = p ? p->localToWorld() * localMatrix() : localMatrix();
-    worldDirty_ = false;
+    if (stale_ & kBasisStale) {
+        world_ = p ? p->localToWorld() * localMatrix() : localMatrix();
+        ++basisVersion_;
+    } else if (p) {
+        const glm::mat4& m = p->localToWorld();
+        world_[3] = m[0] * localPosition_.x + m[1] * localPosition_.y + m[2] * localPosition_.z + m[3] * 1.0f;
+    } else {
+        world_[3] = glm::vec4(localPosition_, 1.0f);
+    }
+    noteWorkedOut(stale_ & (kOriginStale | kBasisStale));
+    stale_ &= ~(kOriginStale | kBasisStale);
     ++worldVersion_;
-    noteWorkedOut();
 }
 
 const glm::mat4& Transform::worldToLocal() const {
-    if (inverseDirty_) {
+    if (stale_ & kInverseStale) {
         inverse_ = glm::inverse(localToWorld());
-        inverseDirty_ = false;
-        noteWorkedOut();
+        stale_ &= ~kInverseStale;
+        noteWorkedOut(kInverseStale);
     }
     return inverse_;
 }
@@ -96,8 +134,8 @@ const glm::mat4& Transform::worldToLocal() const {
 void Transform::updateRotation() const {
     const Transform* p = parent();
     worldRotation_ = p ? p->rotation() * localRotation_ : localRotation_;
-    rotationDirty_ = false;
-    noteWorkedOut();
+    stale_ &= ~kRotationStale;
+    noteWorkedOut(kRotationStale);
 }
 
 glm::vec3 Transform::lossyScale() const {

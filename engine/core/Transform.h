@@ -11,6 +11,27 @@
 namespace engine {
 
 class GameObject;
+class Transform;
+
+// Hears when the world placement of a transform it watches goes stale: the object or an ancestor
+// moved, turned, scaled or changed parent. It hears once per change of a worked-out placement:
+// after a call it hears again only once localToWorld() (or another world value) was read again,
+// so a watcher that reads the placement on each call never misses a change.
+class TransformWatcher {
+public:
+    TransformWatcher() = default;
+    // A copy watches nothing until it is added to a transform.
+    TransformWatcher(const TransformWatcher&) {}
+    TransformWatcher& operator=(const TransformWatcher&) { return *this; }
+    virtual void worldPlacementChanged() = 0;
+
+protected:
+    virtual ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* nextWatcher_ = nullptr;
+};
 
 class Transform {
 public:
@@ -33,7 +54,7 @@ public:
 
     glm::vec3 position() const { return glm::vec3(localToWorld()[3]); }
     glm::quat rotation() const {
-        if (rotationDirty_) updateRotation();
+        if (stale_ & kRotationStale) updateRotation();
         return worldRotation_;
     }
     glm::vec3 lossyScale() const;
@@ -41,7 +62,7 @@ public:
     void setRotation(const glm::quat& world);
 
     const glm::mat4& localToWorld() const {
-        if (worldDirty_) updateWorld();
+        if (stale_ & (kOriginStale | kBasisStale)) updateWorld();
         return world_;
     }
     const glm::mat4& worldToLocal() const;
@@ -59,18 +80,41 @@ public:
         localToWorld();
         return worldVersion_;
     }
+    // Changes whenever the first three columns of the world matrix (its turn and scale) are
+    // worked out anew; a move of the object's own position leaves them, and this, as they were.
+    std::uint64_t basisVersion() const {
+        localToWorld();
+        return basisVersion_;
+    }
 
     // Called when the parent changes.
-    void markDirty();
+    void markDirty() { invalidate(kAllStale); }
+
+    // Watchers are told of changes of the world placement (see TransformWatcher); a watcher is
+    // removed before it is destroyed.
+    void addWatcher(TransformWatcher& watcher);
+    void removeWatcher(TransformWatcher& watcher);
 
 private:
+    // What of the cached world values is stale: the matrix's origin (its last column), its basis
+    // (the other three), its inverse, and the world rotation.
+    enum : std::uint8_t {
+        kOriginStale = 1,
+        kBasisStale = 2,
+        kInverseStale = 4,
+        kRotationStale = 8,
+        kAllStale = 15,
+    };
+
     glm::mat4 localMatrix() const;
+    void invalidate(std::uint8_t what);
     void updateWorld() const;
     void updateRotation() const;
-    // Tells the parent that one of its children holds a worked-out value again.
-    void noteWorkedOut() const;
+    // Tells the parent that one of its children worked out these values again.
+    void noteWorkedOut(std::uint8_t what) const;
 
     GameObject* owner_;
+    TransformWatcher* watchers_ = nullptr;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
@@ -79,10 +123,9 @@ private:
     mutable glm::mat4 inverse_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable std::uint64_t worldVersion_ = 0;
-    mutable bool worldDirty_ = true;
-    mutable bool inverseDirty_ = true;
-    mutable bool rotationDirty_ = true;
-    mutable bool childrenDirty_ = false;  // every child is stale in all its world values
+    mutable std::uint64_t basisVersion_ = 0;
+    mutable std::uint8_t stale_ = kAllStale;
+    mutable std::uint8_t childrenStale_ = 0;  // kinds in which every child is stale
 };
 
 }  // namespace engine

@@ -6,13 +6,15 @@ namespace engine {
 
 class BoxCollider : public Collider {
 public:
+    BoxCollider() = default;
+    // The copy's size is its own (copied with the collider's authored values).
+    BoxCollider(const BoxCollider& other) : Collider(other) {}
     ENGINE_CLONEABLE(BoxCollider)
 
-    glm::vec3 size{1.0f};
+    glm::vec3& size = authoredSize_;
 
 protected:
     WorldShape makeWorldShape(const glm::mat4& localToWorld) const override;
-    glm::vec3 dimensions() const override { return size; }
 };
 
 }  // namespace engine

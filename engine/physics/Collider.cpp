@@ -9,7 +9,11 @@
 namespace engine {
 
 Collider::Collider(const Collider& other)
-    : Component(other), isTrigger(other.isTrigger), center(other.center) {}
+    : Component(other),
+      TransformWatcher(other),
+      isTrigger(other.isTrigger),
+      center(other.center),
+      authoredSize_(other.authoredSize_) {}
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (world_) return world_->bodyOf(*this);
@@ -24,32 +28,39 @@ WorldShape Collider::worldShape() const {
 }
 
 void Collider::onEnable() {
+    transform().addWatcher(*this);
     PhysicsWorld::of(scene()).addCollider(*this);
 }
 
 void Collider::onDisable() {
+    transform().removeWatcher(*this);
     if (world_) world_->removeCollider(*this);
 }
 
-bool Collider::cacheCurrent() const {
-    return cacheValid_ && transform().worldVersion() == cachedVersion_ && center == cachedCenter_ &&
-           dimensions() == cachedDimensions_;
+void Collider::worldPlacementChanged() {
+    if (moved_ || !world_) return;
+    moved_ = true;
+    world_->noteMoved(*this);
 }
 
-// Only colliders that moved (their world matrix was worked out anew) or were resized make their
-// shape again; a shape made again from an unchanged matrix would be the same.
-bool Collider::refreshCache() {
-    if (cacheCurrent()) return false;
+// Reading the world matrix again is also what lets the transform tell of its next change. A
+// collider that only moved (its matrix's basis and its authored values as they were) keeps its
+// axes, sizes and extent and works out its centre again, as the whole shape would.
+void Collider::refreshCache() {
     const Transform& t = transform();
     const glm::mat4& m = t.localToWorld();
-    cachedVersion_ = t.worldVersion();
-    cachedCenter_ = center;
-    const glm::vec3 dims = dimensions();
-    cachedDimensions_ = dims;
-    cacheValid_ = true;
-    shape_ = makeWorldShape(m);
-    bounds_ = shape_.bounds();
-    return true;
+    moved_ = false;
+    if (t.basisVersion() == cachedBasisVersion_ && !authoredChanged()) {
+        shape_.center = glm::vec3(m * glm::vec4(center, 1.0f));
+    } else {
+        cachedCenter_ = center;
+        cachedSize_ = authoredSize_;
+        cachedTrigger_ = isTrigger;
+        cachedBasisVersion_ = t.basisVersion();
+        shape_ = makeWorldShape(m);
+        extent_ = shape_.extent();
+    }
+    bounds_ = {shape_.center - extent_, shape_.center + extent_};
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Geometry.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace engine {
 class PhysicsWorld;
 class Rigidbody;
 
-class Collider : public Component {
+class Collider : public Component, private TransformWatcher {
 public:
     Collider() = default;
     // Copies the authored values only, never the world's bookkeeping.
@@ -32,31 +33,47 @@ public:
 
 protected:
     virtual WorldShape makeWorldShape(const glm::mat4& localToWorld) const = 0;
-    // The authored size (a sphere's radius in x); a change is picked up like a moved transform.
-    virtual glm::vec3 dimensions() const = 0;
+
+    // The authored size, named by the derived class (a box's size; a sphere's radius in x). It is
+    // kept here so that the world compares it with the cached shape's without a call; a change
+    // is picked up like a moved transform.
+    glm::vec3 authoredSize_{1.0f};
 
 private:
     friend class PhysicsWorld;
 
-    // Recomputes the cached shape when the transform or the authored values changed.
-    bool refreshCache();
+    // Which of the world's sweep lists holds the collider.
+    enum class Sweep : std::uint8_t { None, Solid, Trigger, Wide };
+
+    void worldPlacementChanged() override;
+    // Whether the authored values differ from those of the cached shape.
+    bool authoredChanged() const {
+        return isTrigger != cachedTrigger_ || center != cachedCenter_ || authoredSize_ != cachedSize_;
+    }
+    // Makes the cached shape and bounds again from the transform and the authored values.
+    void refreshCache();
     // Whether the cached shape is the one worldShape() would make now.
-    bool cacheCurrent() const;
+    bool cacheCurrent() const { return !moved_ && !authoredChanged(); }
 
     WorldShape shape_;
     Aabb bounds_;
-    std::uint64_t cachedVersion_ = 0;  // of the transform's world matrix
     glm::vec3 cachedCenter_{0.0f};
-    glm::vec3 cachedDimensions_{0.0f};
-    bool cacheValid_ = false;
+    glm::vec3 cachedSize_{0.0f};
+    glm::vec3 extent_{0.0f};                // of the cached shape's bounds
+    std::uint64_t cachedBasisVersion_ = 0;  // of the transform, when the shape's axes were made
+    bool cachedTrigger_ = false;
 
     PhysicsWorld* world_ = nullptr;
-    std::uint64_t serial_ = 0;  // registration number in the world; 0 while not registered
+    std::uint64_t serial_ = 0;      // registration number in the world; 0 while not registered
+    std::size_t registeredAt_ = 0;  // index in the world's list of colliders
+    Sweep sweep_ = Sweep::None;
+    std::size_t sweepAt_ = 0;        // index in that sweep list
+    bool moved_ = false;             // the transform changed since the shape was made
+    std::uint64_t changedStep_ = 0;  // the contact step that must look at it again
     Rigidbody* stepBody_ = nullptr;
-    std::uint64_t bodyStamp_ = 0;
-    std::uint64_t leavingStamp_ = 0;
-    bool leaving_ = false;  // on an object that is being destroyed
-    bool wide_ = false;     // too wide for the x window of ray casts
+    std::uint64_t bodyEpoch_ = 0;     // of the world's bodies and hierarchy when stepBody_ was found
+    std::uint64_t leavingEpoch_ = 0;  // of the scene's destructions when leaving_ was found
+    bool leaving_ = false;            // on an object that is being destroyed
 };
 
 }  // namespace engine

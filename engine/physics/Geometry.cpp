@@ -160,11 +160,15 @@ WorldShape WorldShape::sphere(const glm::mat4& localToWorld, const glm::vec3& lo
     return s;
 }
 
+glm::vec3 WorldShape::extent() const {
+    if (kind == ShapeKind::Sphere) return glm::vec3(radius);
+    return glm::abs(axis[0]) * halfExtents[0] + glm::abs(axis[1]) * halfExtents[1] +
+           glm::abs(axis[2]) * halfExtents[2];
+}
+
 Aabb WorldShape::bounds() const {
-    if (kind == ShapeKind::Sphere) return {center - glm::vec3(radius), center + glm::vec3(radius)};
-    const glm::vec3 extent = glm::abs(axis[0]) * halfExtents[0] + glm::abs(axis[1]) * halfExtents[1] +
-                             glm::abs(axis[2]) * halfExtents[2];
-    return {center - extent, center + extent};
+    const glm::vec3 e = extent();
+    return {center - e, center + e};
 }
 
 bool WorldShape::contains(const glm::vec3& point) const {

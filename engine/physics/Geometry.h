@@ -33,6 +33,8 @@ struct WorldShape {
     static WorldShape box(const glm::mat4& localToWorld, const glm::vec3& localCenter, const glm::vec3& size);
     static WorldShape sphere(const glm::mat4& localToWorld, const glm::vec3& localCenter, float radius);
 
+    // Half the size of the world bounds along each axis; the bounds are center -/+ extent.
+    glm::vec3 extent() const;
     Aabb bounds() const;
     // Inside or on the surface.
     bool contains(const glm::vec3& point) const;

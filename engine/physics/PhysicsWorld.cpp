@@ -27,7 +27,10 @@ bool beingDestroyed(const GameObject& object) {
 
 PhysicsWorld& PhysicsWorld::of(Scene& scene) {
     if (auto* world = scene.system<PhysicsWorld>()) return *world;
-    return *scene.addSystem<PhysicsWorld>();
+    PhysicsWorld* world = scene.addSystem<PhysicsWorld>();
+    world->scene_ = &scene;
+    world->seenHierarchy_ = scene.hierarchyVersion();
+    return *world;
 }
 
 void PhysicsWorld::step(FramePhase phase) {
@@ -53,36 +56,62 @@ void PhysicsWorld::simulate(float deltaTime) {
 void PhysicsWorld::addCollider(Collider& c) {
     c.world_ = this;
     c.serial_ = nextSerial_++;
-    c.cacheValid_ = false;
+    c.registeredAt_ = colliders_.size();
+    colliders_.push_back(&c);
     c.refreshCache();
-    c.wide_ = false;
-    const Proxy proxy{c.bounds_, &c, c.isTrigger, false};
-    auto at = std::upper_bound(proxies_.begin(), proxies_.end(), proxy.bounds.min.x,
-                               [](float x, const Proxy& p) { return x < p.bounds.min.x; });
-    proxies_.insert(at, proxy);
-    structureChanged_ = true;
+    place(c);
+    markChanged(c);
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
-    std::erase_if(proxies_, [&](const Proxy& p) { return p.collider == &c; });
-    std::erase(wide_, &c);
+    unplace(c);
+    Collider* last = colliders_.back();
+    colliders_[c.registeredAt_] = last;
+    last->registeredAt_ = c.registeredAt_;
+    colliders_.pop_back();
+    if (c.moved_) std::erase(moved_, &c);
+    if (c.changedStep_ == stepStamp_ + 1) std::erase(changed_, &c);
     std::erase_if(contacts_, [&](const Contact& k) { return k.a == &c || k.b == &c; });
     c.world_ = nullptr;
     c.serial_ = 0;
     c.stepBody_ = nullptr;
-    structureChanged_ = true;
+    c.bodyEpoch_ = 0;
+    c.moved_ = false;
+    c.changedStep_ = 0;
+}
+
+void PhysicsWorld::noteMoved(Collider& c) {
+    moved_.push_back(&c);
 }
 
 void PhysicsWorld::addBody(Rigidbody& b) {
     b.world_ = this;
     bodies_.push_back(&b);
     bodyIndexStale_ = true;
+    ++bodyEpoch_;
+    markChangedUnder(b.gameObject());
 }
 
 void PhysicsWorld::removeBody(Rigidbody& b) {
     std::erase(bodies_, &b);
     b.world_ = nullptr;
     bodyIndexStale_ = true;
+    ++bodyEpoch_;
+    markChangedUnder(b.gameObject());
+}
+
+// A body belongs to the colliders of its object and of the objects below it.
+void PhysicsWorld::markChangedUnder(const GameObject& root) {
+    for (Collider* c : colliders_) {
+        const GameObject& o = c->gameObject();
+        if (&o == &root || o.isChildOf(root)) markChanged(*c);
+    }
+}
+
+void PhysicsWorld::markChanged(Collider& c) {
+    if (c.changedStep_ == stepStamp_ + 1) return;
+    c.changedStep_ = stepStamp_ + 1;
+    changed_.push_back(&c);
 }
 
 void PhysicsWorld::rebuildBodyIndex() {
@@ -109,121 +138,178 @@ Rigidbody* PhysicsWorld::bodyOf(const Collider& c) {
 }
 
 Rigidbody* PhysicsWorld::stepBodyOf(Collider& c) {
-    if (c.bodyStamp_ != stepStamp_) {
+    if (const std::uint64_t h = scene_->hierarchyVersion(); h != seenHierarchy_) {
+        seenHierarchy_ = h;
+        ++bodyEpoch_;
+    }
+    if (c.bodyEpoch_ != bodyEpoch_) {
         c.stepBody_ = bodyOf(c);
-        c.bodyStamp_ = stepStamp_;
+        c.bodyEpoch_ = bodyEpoch_;
     }
     return c.stepBody_;
 }
 
 bool PhysicsWorld::stepLeaving(Collider& c) {
-    if (c.leavingStamp_ != stepStamp_) {
+    const std::uint64_t epoch = scene_->destroyVersion() + scene_->hierarchyVersion() + 1;
+    if (c.leavingEpoch_ != epoch) {
         c.leaving_ = beingDestroyed(c.gameObject());
-        c.leavingStamp_ = stepStamp_;
+        c.leavingEpoch_ = epoch;
     }
     return c.leaving_;
+}
+
+// Sweep lists -------------------------------------------------------------------------------------
+
+PhysicsWorld::SweepList& PhysicsWorld::listOf(Collider::Sweep sweep) {
+    switch (sweep) {
+        case Collider::Sweep::Trigger:
+            return triggers_;
+        case Collider::Sweep::Wide:
+            return wide_;
+        default:
+            return solids_;
+    }
+}
+
+Collider::Sweep PhysicsWorld::sweepFor(const Collider& c) {
+    if (c.bounds_.max.x - c.bounds_.min.x > kWideExtent) return Collider::Sweep::Wide;
+    return c.cachedTrigger_ ? Collider::Sweep::Trigger : Collider::Sweep::Solid;
+}
+
+// Puts the collider where its cached bounds belong: in its list at its new bounds (the list is
+// sorted again at the end of the sync), or, new or of another kind now, in order in its list.
+void PhysicsWorld::place(Collider& c) {
+    const Collider::Sweep sweep = sweepFor(c);
+    const float width = c.bounds_.max.x - c.bounds_.min.x;
+    if (sweep == c.sweep_) {
+        SweepList& list = listOf(sweep);
+        list.items[c.sweepAt_].bounds = c.bounds_;
+        list.widest = std::max(list.widest, width);
+        list.unsorted = true;
+        return;
+    }
+    unplace(c);
+    SweepList& list = listOf(sweep);
+    auto at = std::upper_bound(list.items.begin(), list.items.end(), c.bounds_.min.x,
+                               [](float x, const Proxy& p) { return x < p.bounds.min.x; });
+    at = list.items.insert(at, Proxy{c.bounds_, &c});
+    for (auto it = at; it != list.items.end(); ++it)
+        it->collider->sweepAt_ = static_cast<std::size_t>(it - list.items.begin());
+    list.widest = std::max(list.widest, width);
+    c.sweep_ = sweep;
+}
+
+void PhysicsWorld::unplace(Collider& c) {
+    if (c.sweep_ == Collider::Sweep::None) return;
+    SweepList& list = listOf(c.sweep_);
+    list.items.erase(list.items.begin() + static_cast<std::ptrdiff_t>(c.sweepAt_));
+    for (std::size_t i = c.sweepAt_; i < list.items.size(); ++i) list.items[i].collider->sweepAt_ = i;
+    c.sweep_ = Collider::Sweep::None;
+}
+
+// Insertion sort: between frames the order barely changes. The widest entry is found again on the
+// way, as entries may have narrowed.
+void PhysicsWorld::sortList(SweepList& list) {
+    list.unsorted = false;
+    std::vector<Proxy>& items = list.items;
+    float widest = 0.0f;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        widest = std::max(widest, items[i].bounds.max.x - items[i].bounds.min.x);
+        if (i == 0 || items[i - 1].bounds.min.x <= items[i].bounds.min.x) continue;
+        const Proxy p = items[i];
+        std::size_t j = i;
+        while (j > 0 && items[j - 1].bounds.min.x > p.bounds.min.x) {
+            items[j] = items[j - 1];
+            items[j].collider->sweepAt_ = j;
+            --j;
+        }
+        items[j] = p;
+        p.collider->sweepAt_ = j;
+    }
+    list.widest = widest;
 }
 
 // Step --------------------------------------------------------------------------------------------
 
 void PhysicsWorld::integrateBodies(float deltaTime) {
-    for (Rigidbody* b : bodies_) b->integrate(deltaTime, gravity);
+    for (Rigidbody* b : bodies_)
+        if (!b->isKinematic || b->pendingForce_ != glm::vec3(0.0f)) b->integrate(deltaTime, gravity);
 }
 
+// Authored values are plain fields that nothing reports: they are compared here. Moved colliders
+// were listed by their transforms.
 void PhysicsWorld::sync() {
-    wide_.clear();
-    narrowWidth_ = 0.0f;
-    bool changed = structureChanged_;
-    for (Proxy& p : proxies_) {
-        Collider* c = p.collider;
-        changed |= c->refreshCache() || p.trigger != c->isTrigger;
-        const float width = c->bounds_.max.x - c->bounds_.min.x;
-        c->wide_ = width > kWideExtent;
-        if (c->wide_)
-            wide_.push_back(c);
-        else
-            narrowWidth_ = std::max(narrowWidth_, width);
-        p.bounds = c->bounds_;
-        p.trigger = c->isTrigger;
-        p.wide = c->wide_;
-    }
-    // Nothing moved or changed kind: the order and the lists of the last sync still hold.
-    if (changed) {
-        sortByMinX();
-        indexByKind();
-    }
-    syncedFrame_ = Time::frameCount();
-    structureChanged_ = false;
-}
-
-// Contacts need a trigger and most rays look past triggers: each kind gets its own list, in the
-// order of the sweep, so neither scans the colliders it cannot use.
-void PhysicsWorld::indexByKind() {
-    triggerAt_.clear();
-    solids_.clear();
-    solidWidth_ = 0.0f;
-    for (std::size_t i = 0; i < proxies_.size(); ++i) {
-        const Proxy& p = proxies_[i];
-        if (p.trigger) {
-            triggerAt_.push_back(i);
-        } else if (!p.wide) {
-            solids_.push_back(p);
-            solidWidth_ = std::max(solidWidth_, p.bounds.max.x - p.bounds.min.x);
+    for (Collider* c : colliders_)
+        if (!c->moved_ && c->authoredChanged()) {
+            c->moved_ = true;
+            moved_.push_back(c);
         }
+    for (std::size_t i = 0; i < moved_.size(); ++i) {
+        Collider& c = *moved_[i];
+        c.refreshCache();
+        place(c);
+        markChanged(c);
     }
+    moved_.clear();
+    for (SweepList* list : {&solids_, &triggers_})
+        if (list->unsorted) sortList(*list);
+    wide_.unsorted = false;
+    syncedFrame_ = Time::frameCount();
 }
 
 void PhysicsWorld::syncIfStale() {
-    if (structureChanged_ || syncedFrame_ != Time::frameCount()) sync();
+    if (syncedFrame_ != Time::frameCount()) sync();
 }
 
 void PhysicsWorld::syncTransforms() {
     sync();
 }
 
-void PhysicsWorld::sortByMinX() {
-    // Insertion sort: between frames the order barely changes.
-    for (std::size_t i = 1; i < proxies_.size(); ++i) {
-        if (proxies_[i - 1].bounds.min.x <= proxies_[i].bounds.min.x) continue;
-        const Proxy p = proxies_[i];
-        std::size_t j = i;
-        while (j > 0 && proxies_[j - 1].bounds.min.x > p.bounds.min.x) {
-            proxies_[j] = proxies_[j - 1];
-            --j;
-        }
-        proxies_[j] = p;
-    }
-}
-
-// The sweep pairs each collider with the later ones (in min x order) that start within its x
-// extent. A pair without a trigger never counts, so a solid collider only looks at later triggers.
+// Only pairs with a collider that changed since the last step can have changed; the others keep
+// their contact, unless one of them is on its way out of the scene.
 void PhysicsWorld::findContacts() {
     found_.clear();
     ++stepStamp_;
-    const std::size_t n = proxies_.size();
-    std::size_t nextTrigger = 0;  // the first entry of triggerAt_ beyond i
-    for (std::size_t i = 0; i < n; ++i) {
-        const Proxy& pa = proxies_[i];
-        while (nextTrigger < triggerAt_.size() && triggerAt_[nextTrigger] <= i) ++nextTrigger;
-        if (pa.trigger) {
-            for (std::size_t j = i + 1; j < n && proxies_[j].bounds.min.x <= pa.bounds.max.x; ++j)
-                considerPair(pa, proxies_[j]);
-        } else {
-            for (std::size_t k = nextTrigger; k < triggerAt_.size(); ++k) {
-                const Proxy& pb = proxies_[triggerAt_[k]];
-                if (pb.bounds.min.x > pa.bounds.max.x) break;
-                considerPair(pa, pb);
-            }
-        }
-    }
+    for (const Contact& k : contacts_)
+        if (k.a->changedStep_ != stepStamp_ && k.b->changedStep_ != stepStamp_ && !stepLeaving(*k.a) &&
+            !stepLeaving(*k.b))
+            found_.push_back(k);
+    for (Collider* c : changed_) findPartners(*c);
+    changed_.clear();
     std::sort(found_.begin(), found_.end());
 }
 
-// pa comes before pb in the sweep; shapes are tested in that order.
-void PhysicsWorld::considerPair(const Proxy& pa, const Proxy& pb) {
-    if ((!pa.trigger && !pb.trigger) || !pa.bounds.overlaps(pb.bounds)) return;
-    Collider* a = pa.collider;
-    Collider* b = pb.collider;
+// A pair needs a trigger: a trigger looks at every collider it overlaps, a solid one at triggers.
+void PhysicsWorld::findPartners(Collider& c) {
+    if (c.cachedTrigger_) scanForPartners(solids_, c);
+    scanForPartners(triggers_, c);
+    scanForPartners(wide_, c);
+}
+
+void PhysicsWorld::scanForPartners(const SweepList& list, Collider& c) {
+    const Aabb& b = c.bounds_;
+    auto it = list.items.begin();
+    if (&list != &wide_)
+        it = std::lower_bound(list.items.begin(), list.items.end(), b.min.x - list.widest,
+                              [](const Proxy& p, float value) { return p.bounds.min.x < value; });
+    for (; it != list.items.end(); ++it) {
+        if (&list != &wide_ && it->bounds.min.x > b.max.x) break;
+        if (!it->bounds.overlaps(b)) continue;
+        Collider& other = *it->collider;
+        // Two changed colliders find each other: the pair is taken from the earlier registered.
+        if (&other == &c || (other.changedStep_ == stepStamp_ && other.serial_ < c.serial_)) continue;
+        considerPair(c, other);
+    }
+}
+
+// The shapes are tested in the order of the sweep: the one with the lesser min x first.
+void PhysicsWorld::considerPair(Collider& c, Collider& other) {
+    Collider* a = &c;
+    Collider* b = &other;
+    if (b->bounds_.min.x < a->bounds_.min.x ||
+        (b->bounds_.min.x == a->bounds_.min.x && b->serial_ < a->serial_))
+        std::swap(a, b);
+    if (!a->cachedTrigger_ && !b->cachedTrigger_) return;
     Rigidbody* bodyA = stepBodyOf(*a);
     Rigidbody* bodyB = stepBodyOf(*b);
     if ((!bodyA && !bodyB) || bodyA == bodyB) return;
@@ -312,8 +398,7 @@ bool PhysicsWorld::raycast(const Ray& ray, float maxDistance, RaycastHit& hit, Q
     WorldShape scratch;
     auto consider = [&](Collider* c) {
         if (triggers == QueryTriggers::Ignore && c->isTrigger) return;
-        if (c->wide_ && !c->bounds_.hitByRay(unit, best)) return;
-        if (beingDestroyed(c->gameObject())) return;
+        if (stepLeaving(*c)) return;
         // The cached bounds only pick candidates; the test itself uses the collider where it is
         // now, which is its cached shape unless it moved since.
         const auto h = intersectRay(c->cacheCurrent() ? c->shape_ : (scratch = c->worldShape()), unit, best);
@@ -330,16 +415,19 @@ bool PhysicsWorld::raycast(const Ray& ray, float maxDistance, RaycastHit& hit, Q
     float x0 = unit.origin.x;
     float x1 = unit.origin.x + unit.direction.x * maxDistance;
     if (x1 < x0) std::swap(x0, x1);
-    // A ray that looks past triggers needs only the solid colliders, whose x window is narrower;
-    // either list holds its candidates in the same order.
-    const bool solidOnly = triggers == QueryTriggers::Ignore;
-    const std::vector<Proxy>& list = solidOnly ? solids_ : proxies_;
-    const float from = x0 - (solidOnly ? solidWidth_ : narrowWidth_);
-    auto it = std::lower_bound(list.begin(), list.end(), from,
-                               [](const Proxy& p, float value) { return p.bounds.min.x < value; });
-    for (; it != list.end() && it->bounds.min.x <= x1; ++it)
-        if (!it->wide && it->bounds.hitByRay(unit, best)) consider(it->collider);
-    for (Collider* c : wide_) consider(c);
+    auto window = [&](const SweepList& list) {
+        auto it = std::lower_bound(list.items.begin(), list.items.end(), x0 - list.widest,
+                                   [](const Proxy& p, float value) { return p.bounds.min.x < value; });
+        for (; it != list.items.end() && it->bounds.min.x <= x1; ++it)
+            if (it->bounds.hitByRay(unit, best)) consider(it->collider);
+    };
+    // A ray that looks past triggers needs only the solid colliders.
+    window(solids_);
+    if (triggers == QueryTriggers::Collide) window(triggers_);
+    // The wide list holds the station-sized triggers too: a ray past triggers skips them unmeasured.
+    for (const Proxy& p : wide_.items)
+        if (!(triggers == QueryTriggers::Ignore && p.collider->isTrigger) && p.bounds.hitByRay(unit, best))
+            consider(p.collider);
     return hit.collider != nullptr;
 }
 

@@ -9,10 +9,14 @@
 // without exit calls. Events of a step are delivered exits first, then enters, each in the order in
 // which the colliders were registered.
 //
-// Broadphase: world bounds are cached per collider and refreshed when its transform changes; pairs
-// come from a sweep along x. Ray casts use the same x order and see the world as synchronised at
-// their frame's first query (or the last physics step), then test the candidates at their current
-// place.
+// Broadphase: a collider's world shape and bounds are cached and made again only after its
+// transform told it of a change (or its authored values changed); colliders are kept in three lists
+// ordered by their bounds' min x: solids, triggers, and those too wide for an x window. A step
+// looks again only at the pairs of the colliders that changed since the last step; the contacts of
+// the others stand as they were. Ray casts use the same x order and see the world as synchronised
+// at their frame's first query (or the last physics step), then test the candidates at their
+// current place.
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -21,13 +25,13 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Geometry.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
 
-class Collider;
 class GameObject;
 class Rigidbody;
 
@@ -56,7 +60,7 @@ public:
     // Makes queries see every transform change made so far in this frame.
     void syncTransforms();
 
-    std::size_t colliderCount() const { return proxies_.size(); }
+    std::size_t colliderCount() const { return colliders_.size(); }
     std::size_t bodyCount() const { return bodies_.size(); }
     std::size_t contactCount() const { return contacts_.size(); }
 
@@ -72,14 +76,16 @@ private:
         bool operator<(const Contact& o) const {
             return first != o.first ? first < o.first : second < o.second;
         }
-        bool sameAs(const Contact& o) const { return first == o.first && second == o.second; }
     };
-    // A collider's place in the sweep, kept compact so the sweep reads one array.
+    // A collider's place in a sweep list, kept compact so that a sweep reads one array.
     struct Proxy {
         Aabb bounds;
         Collider* collider;
-        bool trigger;
-        bool wide;
+    };
+    struct SweepList {
+        std::vector<Proxy> items;  // by bounds.min.x
+        float widest = 0.0f;       // no item is wider along x
+        bool unsorted = false;
     };
     struct Event {
         std::uint64_t first;
@@ -90,6 +96,7 @@ private:
 
     void addCollider(Collider& c);
     void removeCollider(Collider& c);
+    void noteMoved(Collider& c);
     void addBody(Rigidbody& b);
     void removeBody(Rigidbody& b);
     Rigidbody* bodyOf(const Collider& c);
@@ -97,25 +104,33 @@ private:
     void integrateBodies(float deltaTime);
     void sync();
     void syncIfStale();
-    void sortByMinX();
-    void indexByKind();
+    SweepList& listOf(Collider::Sweep sweep);
+    static Collider::Sweep sweepFor(const Collider& c);
+    void place(Collider& c);
+    void unplace(Collider& c);
+    void sortList(SweepList& list);
+    void markChanged(Collider& c);
+    void markChangedUnder(const GameObject& root);
     void findContacts();
-    void considerPair(const Proxy& pa, const Proxy& pb);
+    void findPartners(Collider& c);
+    void scanForPartners(const SweepList& list, Collider& c);
+    void considerPair(Collider& c, Collider& other);
     void updateContacts();
     void deliver(const std::vector<Event>& events, bool enter);
     void notify(Collider& self, Collider& other, const Event& e, bool enter);
     bool stillValid(const Event& e) const;
-    // Per-step answers, worked out for the colliders that need them.
+    // Answers kept by the colliders that needed them until the bodies, the hierarchy or the
+    // scene's destructions change.
     Rigidbody* stepBodyOf(Collider& c);
     bool stepLeaving(Collider& c);
     void rebuildBodyIndex();
 
-    std::vector<Proxy> proxies_;          // sorted by world bounds' min x
-    std::vector<Collider*> wide_;         // colliders wider than kWideExtent, always ray-tested
-    float narrowWidth_ = 0.0f;            // widest of the others
-    std::vector<std::size_t> triggerAt_;  // indices of the triggers in proxies_
-    std::vector<Proxy> solids_;           // the narrow colliders that are not triggers, in order
-    float solidWidth_ = 0.0f;             // widest of those
+    std::vector<Collider*> colliders_;  // every registered collider (registeredAt_ is its index)
+    std::vector<Collider*> moved_;      // told of a transform change since the last sync
+    std::vector<Collider*> changed_;    // shape, kind or body changed since the last step
+    SweepList solids_;
+    SweepList triggers_;
+    SweepList wide_;  // wider than kWideExtent along x, in no order: every query tests them
     std::vector<Rigidbody*> bodies_;
     std::vector<std::pair<const GameObject*, Rigidbody*>> bodyIndex_;  // sorted by object
     bool bodyIndexStale_ = false;
@@ -126,10 +141,12 @@ private:
     std::vector<Event> enters_;
     std::vector<Ref<Component>> notifyScratch_;
 
+    Scene* scene_ = nullptr;
+    std::uint64_t bodyEpoch_ = 1;
+    std::uint64_t seenHierarchy_ = 0;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t stepStamp_ = 0;
     long syncedFrame_ = -1;
-    bool structureChanged_ = true;
     bool delivering_ = false;
 };
 

@@ -6,13 +6,15 @@ namespace engine {
 
 class SphereCollider : public Collider {
 public:
+    SphereCollider() { authoredSize_ = {0.5f, 0.0f, 0.0f}; }
+    // The copy's radius is its own (copied with the collider's authored values).
+    SphereCollider(const SphereCollider& other) : Collider(other) {}
     ENGINE_CLONEABLE(SphereCollider)
 
-    float radius = 0.5f;
+    float& radius = authoredSize_.x;
 
 protected:
     WorldShape makeWorldShape(const glm::mat4& localToWorld) const override;
-    glm::vec3 dimensions() const override { return {radius, 0.0f, 0.0f}; }
 };
 
 }  // namespace engine

@@ -76,6 +76,7 @@ void Spline::rebuild() const {
         const glm::mat4& m = t.localToWorld();
         buildTable(m);
         tableMatrix_ = m;
+        findStraightTangents();
         tableTransformVersion_ = transformVersion;
         tableStale_ = false;
         ++version_;
@@ -212,7 +213,24 @@ glm::vec3 Spline::pointAt(const Location& at) const {
                      glm::vec4(segments_[static_cast<std::size_t>(at.segment)].at(at.u), 1.0f));
 }
 
+// A segment without square and cubic terms has the derivative c at every u of 0..1, to the bit:
+// its tangent is worked out once, the way tangentAt would.
+void Spline::findStraightTangents() const {
+    straights_.clear();
+    for (std::size_t i = 0; i < segments_.size(); ++i) {
+        const Segment& seg = segments_[i];
+        const bool straight = seg.a == glm::vec3(0.0f) && seg.b == glm::vec3(0.0f);
+        straights_.push_back(
+            {straight, straight ? workOutTangent({static_cast<int>(i), 0.0f}) : glm::vec3(0.0f)});
+    }
+}
+
 glm::vec3 Spline::tangentAt(const Location& at) const {
+    const Straight& s = straights_[static_cast<std::size_t>(at.segment)];
+    return s.straight ? s.tangent : workOutTangent(at);
+}
+
+glm::vec3 Spline::workOutTangent(const Location& at) const {
     const Segment& seg = segments_[static_cast<std::size_t>(at.segment)];
     glm::vec3 t = glm::mat3(tableMatrix_) * seg.derivative(at.u);
     if (glm::length(t) < 1e-6f) t = glm::mat3(tableMatrix_) * (seg.at(1.0f) - seg.at(0.0f));

@@ -99,6 +99,8 @@ private:
     Location locateAfter(float d, std::size_t hi) const;
     glm::vec3 pointAt(const Location& at) const;
     glm::vec3 tangentAt(const Location& at) const;
+    glm::vec3 workOutTangent(const Location& at) const;
+    void findStraightTangents() const;
 
     std::vector<glm::vec3> points_;
     SplineShape shape_ = SplineShape::Rounded;
@@ -106,6 +108,12 @@ private:
 
     mutable std::vector<Segment> segments_;
     mutable std::vector<Sample> samples_;
+    // Per segment: whether it is straight (its tangent is the same all along), and that tangent.
+    struct Straight {
+        bool straight;
+        glm::vec3 tangent;
+    };
+    mutable std::vector<Straight> straights_;
     mutable glm::mat4 tableMatrix_{0.0f};
     mutable std::uint64_t tableTransformVersion_ = 0;
     mutable std::uint64_t version_ = 0;

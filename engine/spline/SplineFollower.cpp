@@ -1,6 +1,7 @@
 #include "engine/spline/SplineFollower.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/MathUtil.h"
 #include "engine/core/Transform.h"
@@ -89,8 +90,13 @@ void SplineFollower::place() {
     const Spline* s = spline_.get();
     if (!s) return;
     const Located& at = located(*s);
+    if (!faced_ || std::memcmp(&facedTangent_, &at.tangent, sizeof(glm::vec3)) != 0) {
+        facedTangent_ = at.tangent;
+        facing_ = lookRotation(at.tangent);
+        faced_ = true;
+    }
     transform().setPosition(at.point);
-    transform().setRotation(lookRotation(at.tangent));
+    transform().setRotation(facing_);
 }
 
 void SplineFollower::advance(float deltaTime) {

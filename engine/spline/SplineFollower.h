@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -82,6 +83,11 @@ private:
     int nextListenerId_ = 1;
     mutable Located located_;
     mutable std::size_t sampleHint_ = 1;
+    // The facing of the last tangent placed: along a straight leg the tangent stays the same, and
+    // so does the rotation made from it.
+    glm::vec3 facedTangent_{0.0f};
+    glm::quat facing_{1.0f, 0.0f, 0.0f, 0.0f};
+    bool faced_ = false;
 
     SplineFollowerSystem* system_ = nullptr;
     int slot_ = -1;

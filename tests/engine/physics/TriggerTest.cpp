@@ -204,6 +204,51 @@ TEST_F(TriggerTest, SpheresAgainstBoxesAndSpheres) {
     EXPECT_EQ(countOf("Ball.enter:Other"), 1);
 }
 
+// Colliders that never move are looked at again when what makes a pair changes: a body, a size.
+TEST_F(TriggerTest, StillCollidersMeetWhenABodyComesAndPartWhenItGoesOrTheyShrink) {
+    zone("Bay", {0, 0, 0});
+    GameObject* holder = scene.createObject("Holder");
+    GameObject* crate = makeBox(scene, "Crate", {3, 0, 0}, {2, 2, 2}, false, holder);
+    crate->addComponent<TriggerLog>(log);
+    run(0.1f);
+    EXPECT_TRUE(log.empty()) << "no body yet";
+    Rigidbody* body = addKinematicBody(*holder);
+    scene.frame(kDt);
+    EXPECT_EQ(log, (std::vector<std::string>{"Bay.enter:Crate", "Crate.enter:Bay"}));
+    body->setEnabled(false);
+    scene.frame(kDt);
+    EXPECT_EQ(countOf("Bay.exit:Crate"), 1);
+    body->setEnabled(true);
+    scene.frame(kDt);
+    EXPECT_EQ(countOf("Bay.enter:Crate"), 2);
+    scene.find("Bay")->getComponent<BoxCollider>()->size = {2, 2, 2};  // now ends at x = 1
+    scene.frame(kDt);
+    EXPECT_EQ(countOf("Bay.exit:Crate"), 2);
+    EXPECT_EQ(PhysicsWorld::of(scene).contactCount(), 0u);
+}
+
+TEST_F(TriggerTest, ClonedCollidersKeepTheirAuthoredShape) {
+    GameObject* templates = scene.createObject("Templates");
+    templates->setActive(false);
+    GameObject* box = makeBox(scene, "Box", {0, 0, 0}, {6, 2, 2}, true, templates);
+    box->getComponent<BoxCollider>()->center = {3, 0, 0};
+    GameObject* ball = scene.createObject("Ball", templates);
+    auto* sphere = ball->addComponent<SphereCollider>();
+    sphere->radius = 3.0f;
+    sphere->isTrigger = true;
+
+    // Probes just inside the copies' shapes, where copies of default size would not reach.
+    GameObject* nearBox = makeBox(scene, "NearBox", {5.5f, 0, 0}, {0.2f, 0.2f, 0.2f}, false);
+    addKinematicBody(*nearBox)->gameObject().addComponent<TriggerLog>(log);
+    GameObject* nearBall = makeBox(scene, "NearBall", {0, 0, 102.5f}, {0.2f, 0.2f, 0.2f}, false);
+    addKinematicBody(*nearBall)->gameObject().addComponent<TriggerLog>(log);
+    scene.instantiate(*box, nullptr);
+    scene.instantiate(*ball, nullptr)->transform().setPosition({0, 0, 100});
+    scene.frame(kDt);
+    EXPECT_EQ(countOf("NearBox.enter:Box"), 1);
+    EXPECT_EQ(countOf("NearBall.enter:Ball"), 1);
+}
+
 // Handlers that change the world while events are delivered.
 struct Deactivator : Component {
     void onTriggerEnter(Collider& other) override {

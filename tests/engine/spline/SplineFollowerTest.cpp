@@ -111,7 +111,8 @@ TEST_F(SplineFollowerTest, ListenerChainsTheNextPathAndTheLeftoverDistanceCarrie
     EXPECT_NEAR(endTimes[0], 5.0, 1e-6);
     EXPECT_EQ(follower->spline(), second);
     expectNear(body().position(), {100, 0, 50}, 0.05f);
-    run(12, 0.25f);  // 10.5 s: the second path ended at 10 s
+    expectNear(body().forward(), {0, 0, 1}, 1e-4f);  // turned to the new path's direction
+    run(12, 0.25f);                                  // 10.5 s: the second path ended at 10 s
     ASSERT_EQ(endTimes.size(), 2u);
     expectNear(body().position(), {100, 0, 100}, 1e-3f);
 }
