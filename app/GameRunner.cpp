@@ -53,6 +53,7 @@
 #include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
+#include "game/model/StationClass.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGenerator.h"
 #include "game/scene/CarGeneratorChild.h"
@@ -405,6 +406,27 @@ std::string GameRunner::ReportJson() const {
         for (int o = 0; o < 3; ++o) w.Int64(ServedStats::Served(s, o));
         w.EndArray();
     }
+    w.EndArray();
+    // Collected cars of each station's collection, and of all of them by kind (level, item-level,
+    // coin, research).
+    int kinds[4] = {0, 0, 0, 0};
+    w.Key("cars_owned");
+    w.StartArray();
+    for (const auto& station : GameController::stations) {
+        int owned = 0;
+        if (station)
+            for (const auto& car : station->carList)
+                if (car && car->unlock) {
+                    ++owned;
+                    const int kind = static_cast<int>(car->state) - static_cast<int>(CarManagerState::Level);
+                    if (kind >= 0 && kind < 4) ++kinds[kind];
+                }
+        w.Int(owned);
+    }
+    w.EndArray();
+    w.Key("cars_owned_by_kind");
+    w.StartArray();
+    for (int k : kinds) w.Int(k);
     w.EndArray();
     // Cars on the road of the station shown, and how long the oldest has been there (the cars of
     // the other stations wait, paused with their scenery, until the player comes back).

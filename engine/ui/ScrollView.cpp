@@ -137,6 +137,11 @@ void ScrollView::onUiDrag(const UiPointerEvent& e) {
     RectTransform* v = viewport();
     RectTransform* c = content_.get();
     if (!dragging_ || !c || !v) return;
+    if (!vertical) {
+        pointerStart_ = v->screenToLocal(e.position).y;
+        contentStart_ = c->anchoredPosition().y;
+        return;
+    }
     float y = contentStart_ + (v->screenToLocal(e.position).y - pointerStart_);
     const float offset = offsetFor(y - c->anchoredPosition().y);
     if (movementType == MovementType::Elastic && offset != 0.0f) {

@@ -25,6 +25,9 @@ public:
     float elasticity = 0.1f;  // seconds to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;  // fraction of the fling speed left after one second
+    // Whether drags move the content. Switched on during a drag, the content follows the finger
+    // from where it is then (a pager decides first whether a drag is vertical).
+    bool vertical = true;
 
     // 0 at the bottom end of the content, 1 at the top.
     float verticalNormalizedPosition() const;

@@ -14,13 +14,13 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "game/content/BotHand.h"
 #include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
-#include "game/model/GameFlow.h"
 #include "game/model/GiftManager.h"
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
@@ -32,6 +32,9 @@
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/BuffVideoPanel.h"
 #include "game/ui/BuildingUpgradePanel.h"
+#include "game/ui/CarManaerCarUI.h"
+#include "game/ui/CarManagerPanel.h"
+#include "game/ui/CarManagerRect.h"
 #include "game/ui/CountryBtnUI.h"
 #include "game/ui/DailyPanel.h"
 #include "game/ui/GamBlingUpPanel.h"
@@ -47,6 +50,7 @@
 #include "game/ui/StorageNoticePanel.h"
 #include "game/ui/TutorialPanel.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UnLockVehiclePanel.h"
 
 namespace {
 constexpr int Casino = 2;
@@ -121,12 +125,13 @@ void Bot::Think() {
     if (PutAwayStorageNotice()) return;
     // An advert plays to its end: the reward comes with its close.
     if (engine::Ads::playing() || AdDemoIOS::Videoing()) return;
-    if (PlayTutorial()) return;
+    // A reveal covers everything, the tutorial's finger included.
+    if (FinishReveal() || PlayTutorial() || WorkCollection()) return;
     if (AnswerRatingDialog() || TakeRewardPanels() || TakeBoostOffers() || ClaimGift()) return;
     if (LevelUpWhenFull() || EnterNewCountry()) return;
     StationClass& station = GameController::currentStation();
     if (OpenPumps(station) || OpenCasino(station)) return;
-    ClaimCars(station);
+    if (ClaimCars(station) || VisitForResearch()) return;
     if (BuyCheapestUpgrade(station)) return;
     // Nothing to buy: the player closes the panel and watches the station.
     if (ModalInFront()) CloseModal();
@@ -287,16 +292,24 @@ bool Bot::EnterNewCountry() {
         const StationClass& s = *GameController::stations[static_cast<std::size_t>(i)];
         if (!s.unlock && s.canunlock()) next = i;
     }
+    if (next < 0) return false;
+    bool pressed = false;
+    const bool acted = GoToCountry(next, pressed);
+    countriesEntered += pressed;
+    return acted;
+}
+
+bool Bot::GoToCountry(int index, bool& pressed) {
     auto* countries = UIManager::FindPanel<SelectCountryPanel>();
     GameingPanel* main = mainScreen();
-    if (next < 0 || !countries || !main) return false;
+    if (!countries || !main) return false;
     if (!countries->ShowIng()) {
         if (ModalInFront()) return CloseModal();
         return hand_->Tap(buttonOf(main->countryBtnImg));
     }
     for (CountryBtnUI* b : countries->countryBtns)
-        if (b->index == next && PressOnPanel(*countries, b->button)) {
-            ++countriesEntered;
+        if (b->index == index && PressOnPanel(*countries, b->button)) {
+            pressed = true;
             return true;
         }
     return false;
@@ -320,16 +333,108 @@ bool Bot::OpenCasino(StationClass& station) {
     return TapInScene(scene().find(objectPath(station.index, Casino, "LockCover/Board")));
 }
 
-void Bot::ClaimCars(StationClass& station) {
+// ---------------------------------------------------------------- the car collection
+
+bool Bot::CanSpare(const BigInteger& price) {
+    return CoinManager::coin() >= price * BigInteger(2);
+}
+
+const CarClass* Bot::NextCar(const StationClass& station) {
     for (const CarRef& car : station.carList) {
         if (!car || car->unlock) continue;
-        if (car->state == CarManagerState::ResearchLevel && car->CanResearch() && !car->reaching) {
-            car->Reserach();
-            continue;
+        switch (car->state) {
+            case CarManagerState::Level:
+                if (car->index > 0 && car->CanClaim()) return car.get();
+                break;
+            case CarManagerState::ItemLevel:
+                if (car->CanClaim()) return car.get();
+                break;
+            case CarManagerState::Coin:
+                if (CanSpare(BigInteger(car->UnLockAttribute()))) return car.get();
+                break;
+            case CarManagerState::ResearchLevel:
+                if (car->CanResearch() &&
+                    (!car->reaching || car->ResearchTimerInt() >= CarClass::ResearchSeconds))
+                    return car.get();
+                break;
+            case CarManagerState::Daily:
+                break;
         }
-        if (!car->CanClaim()) continue;
-        if (GameFlow::ClaimCar(*car)) ++claims;
     }
+    return nullptr;
+}
+
+bool Bot::ClaimCars(const StationClass& station) {
+    GameingPanel* main = mainScreen();
+    if (!NextCar(station) || !main || !main->carmanagerBtn) return false;
+    if (ModalInFront()) return CloseModal();
+    return hand_->Tap(main->carmanagerBtn->getComponent<engine::UiButton>());
+}
+
+bool Bot::ResearchDone(const StationClass& station) {
+    for (const CarRef& car : station.researchCarList)
+        if (car && !car->unlock && car->reaching && car->ResearchTimerInt() >= CarClass::ResearchSeconds)
+            return true;
+    return false;
+}
+
+bool Bot::VisitForResearch() {
+    const int here = GameController::stationIndex;
+    int home = here, target = -1;
+    for (int i = 0; i < static_cast<int>(GameController::stations.size()); ++i) {
+        const StationClass& s = *GameController::stations[static_cast<std::size_t>(i)];
+        if (!s.unlock) continue;
+        home = i;
+        if (i != here && target < 0 && ResearchDone(s)) target = i;
+    }
+    if (target < 0 && here != home) target = home;
+    bool pressed = false;
+    return target >= 0 && GoToCountry(target, pressed);
+}
+
+bool Bot::FinishReveal() {
+    auto* reveal = UIManager::FindPanel<UnLockVehiclePanel>();
+    if (!reveal || !reveal->ShowIng()) return false;
+    hand_->Tap(reveal->claimbtnBtn);  // it pops up a moment into the reveal
+    return true;
+}
+
+bool Bot::WorkCollection() {
+    auto* panel = UIManager::FindPanel<CarManagerPanel>();
+    if (!panel || !panel->ShowIng()) return false;
+    const CarClass* car = NextCar(GameController::currentStation());
+    // Nothing left to do there, or a card that will not take the press: close the list.
+    if (!car || collectionWaits_ > 40 || car->id >= static_cast<int>(panel->caruis.size())) {
+        collectionWaits_ = 0;
+        hand_->Tap(panel->backbtnBtn);
+        return true;
+    }
+    ++collectionWaits_;
+    CarManagerRect* pager = panel->carManagerRect;
+    const int page = static_cast<int>(car->state) - static_cast<int>(CarManagerState::Level);
+    const engine::Rect2D pages = pager->gameObject().getComponent<engine::RectTransform>()->screenRect();
+    if (pager->index != page) {
+        const float step = pages.width() * 0.3f * (pager->index < page ? -1.0f : 1.0f);
+        hand_->Drag(pages.center(), pages.center() + glm::vec2(step, 0.0f));
+        return true;
+    }
+    // Wait for the row to finish its slide and the list to come to rest.
+    const float settled = static_cast<float>(page) * -CarManagerRect::PageWidth;
+    engine::ScrollView* list = pager->scrolls[static_cast<std::size_t>(page)];
+    if (std::abs(pager->rect->anchoredPosition().x - settled) > 1.0f || list->velocity() != 0.0f) return true;
+    const engine::UiButton* claim = panel->caruis[static_cast<std::size_t>(car->id)]->cliamBtn;
+    if (hand_->Tap(claim)) {
+        collectionWaits_ = 0;
+        if (!(car->state == CarManagerState::ResearchLevel && !car->reaching)) ++claims;
+        return true;
+    }
+    if (!claim->gameObject().activeInHierarchy() || !claim->interactable()) return true;  // redraws soon
+    // The card is out of view: scroll the list toward it.
+    const engine::Rect2D view = list->gameObject().getComponent<engine::RectTransform>()->screenRect();
+    const float at = claim->gameObject().getComponent<engine::RectTransform>()->screenRect().center().y;
+    const float pull = view.height() * 0.4f * (at < view.center().y ? 1.0f : -1.0f);
+    hand_->Drag(view.center(), view.center() + glm::vec2(0.0f, pull), 24);
+    return true;
 }
 
 // ---------------------------------------------------------------- upgrades

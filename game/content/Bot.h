@@ -17,6 +17,7 @@
 
 class BottomUpgradeUI;
 class BuildingUpgradePanel;
+class CarClass;
 class ParkUpgradePanel;
 class StationClass;
 class UIPanel;
@@ -70,9 +71,23 @@ private:
     bool PutAwayStorageNotice();
     bool LevelUpWhenFull();
     bool EnterNewCountry();
+    // Opens the country panel and presses the country's button (`pressed` says the press came).
+    bool GoToCountry(int index, bool& pressed);
     bool OpenPumps(StationClass& station);
     bool OpenCasino(StationClass& station);
-    void ClaimCars(StationClass& station);
+    // The car collection, through its panels: the reveal's claim button first, then the card of the
+    // next car to collect, research or buy; the car button opens the collection when one waits.
+    bool FinishReveal();
+    bool WorkCollection();
+    bool ClaimCars(const StationClass& station);
+    // The first car of the station the bot would act on now, or none.
+    static const CarClass* NextCar(const StationClass& station);
+    // Coin cars are bought only with half the balance to spare.
+    static bool CanSpare(const BigInteger& price);
+    // A research finished in another country: the bot goes there for it, then back to the newest
+    // country it has opened.
+    bool VisitForResearch();
+    static bool ResearchDone(const StationClass& station);
     bool BuyCheapestUpgrade(StationClass& station);
     // The upgrades on offer, best first; those of the surface in front of the player count at half
     // their weight, so the bot does not close and open panels for small savings.
@@ -91,6 +106,7 @@ private:
     bool DragTowards(const engine::GameObject& target);
 
     std::unique_ptr<BotHand> hand_;
+    int collectionWaits_ = 0;
     static constexpr double CarTapSeconds = 2.5;
     double nextCarTap_ = 0.0;
 };

@@ -74,10 +74,11 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions&) {
     game->createChild("[GameTimer]")->addComponent<GameTimer>();
     BuildStations(*game->createChild("[Scenes]"));
     buildLight(*game);
+    // The collection's panels show the studio's models: the studio comes first.
+    CarRenderCamera* portraits = BuildPortraitStudio(*game, cars);
     BuildInterface(*game);
     BuildRewardInterface(*game, cars);
     BuildDeveloperTools(*game);
-    CarRenderCamera* portraits = BuildPortraitStudio(*game, cars);
     game->find("[Controllers]")
         ->createChild("CameraRenderCarController")
         ->addComponent<CameraRenderCarController>()

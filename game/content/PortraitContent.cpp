@@ -14,6 +14,13 @@ namespace {
 constexpr glm::vec3 Studio{0.0f, 0.0f, -6000.0f};
 constexpr glm::vec3 DailyStudio{0.0f, 0.0f, -8000.0f};
 
+// A copy of a car's body for show: clean and still, without the dirt, smoke, sparkles and speed
+// trail of the road.
+void prepareShowroomModel(GameObject& model) {
+    for (const char* part : {"Dirty", "Smoke", "Spark", "Trail"})
+        if (GameObject* o = model.find(part)) o->setActive(false);
+}
+
 // Models of the templates' bodies in order, and a camera that renders each into its portrait.
 CarRenderCamera* buildStudio(GameObject& game, const std::string& name, const glm::vec3& where,
                              const std::vector<GameObject*>& templates) {
@@ -26,6 +33,7 @@ CarRenderCamera* buildStudio(GameObject& game, const std::string& name, const gl
         if (!body) continue;
         GameObject* model = game.scene().instantiate(*body, models);
         model->setName(templ->name());
+        prepareShowroomModel(*model);
         model->setActive(false);
         ordered.push_back(model);
     }
@@ -36,7 +44,8 @@ CarRenderCamera* buildStudio(GameObject& game, const std::string& name, const gl
 
 CarRenderCamera* BuildPortraitCamera(GameObject& studio, std::vector<GameObject*> models) {
     GameObject* rig = studio.createChild("PortraitCamera");
-    rig->transform().setLocalEulerAngles({30.0f, 40.0f, 0.0f});
+    // A three-quarter view of the car's front.
+    rig->transform().setLocalEulerAngles({30.0f, 215.0f, 0.0f});
     rig->transform().setLocalPosition(rig->transform().localRotation() * glm::vec3(0.0f, 2.0f, -60.0f));
     auto* camera = rig->addComponent<engine::Camera>();
     camera->orthographicSize = 6.5f;

@@ -67,8 +67,8 @@ struct GameHooks {
     Hook<bool()> isModalOpen;         // the modal marker; CameraController
     // TutorialPanel's level-up hint.
     Hook<void()> showLevelUpHint;
-    // Not filled yet: UnLockVehiclePanel (a car of the collection was just unlocked; the daily
-    // panel's sign-in of a car day comes here too).
+    // A car of the collection or of the daily sign-in was just collected: its reveal;
+    // UnLockVehiclePanel (ConnectCollection).
     Hook<void(const std::shared_ptr<CarClass>&)> showUnlockedCar;
     // DailyPanel, with the sign-in's days (ConnectRewards).
     Hook<void()> showDailyPanel;
@@ -96,9 +96,10 @@ struct GameHooks {
     Hook<void(int objectsid)> showParkUpgradePanel;
     // The padlock board over the casino's building site: GamBlingUpPanel (ConnectInterface).
     Hook<void()> showCasinoPanel;
-    // Not filled yet: UnLockTipPanel.
+    // The finger over a newly available object, following its world position; UnLockTipPanel
+    // (ConnectCollection).
     Hook<void()> hideUnlockTip;
-    Hook<void(const glm::vec2& uiPosition, int objectsid)> showUnlockTip;
+    Hook<void(const glm::vec3& worldPosition)> showUnlockTip;
     Hook<void()> switchBottomToGas;  // BottomUpgradeUI.OnGasSwitch (ConnectInterface)
     // True while DailyPanel, OffLinePanel or CarManagerPanel shows: parking taps wait for them
     // (ConnectRewards).

@@ -27,8 +27,7 @@ void CameraController::awake() {
         if (engine::GameObject* anchor = station->ObjectCameraAnchor(objectsid))
             SetCameraPos(anchor->transform().position());
         engine::GameObject* tip = objectsid == 1 ? station->object1UnLockUIPos : station->object2UnLockUIPos;
-        if (tip)
-            GameHooks::Current().showUnlockTip(PellKit::WorldToUgui(tip->transform().position()), objectsid);
+        if (tip) GameHooks::Current().showUnlockTip(tip->transform().position());
     });
 }
 

@@ -90,7 +90,7 @@ void GameingPanel::GetCompontent() {
 void GameingPanel::FitTallScreens() {
     if (PellKit::Ratio() <= TallRatio) return;
     if (auto* top = topImg ? topImg->gameObject().getComponent<engine::RectTransform>() : nullptr)
-        top->setSizeDelta({top->sizeDelta().x, 170.0f});
+        top->setSizeDelta({top->sizeDelta().x, TallTopBar});
     for (engine::UiImage* button : {countryBtnImg, buildingBtnImg})
         if (auto* r = button ? button->gameObject().getComponent<engine::RectTransform>() : nullptr)
             r->setAnchoredPosition(r->anchoredPosition() - glm::vec2(0.0f, 70.0f));

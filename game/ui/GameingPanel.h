@@ -78,8 +78,10 @@ public:
     engine::TweenAnimation* carAnimation = nullptr;
     engine::GameObject* carAnimationSpark = nullptr;
 
-    // The screen ratio above which the top bar grows (tall phones).
+    // The screen ratio above which the top bar grows (tall phones), and its heights.
     static constexpr float TallRatio = 2.0f;
+    static constexpr float TopBar = 130.0f;
+    static constexpr float TallTopBar = 170.0f;
 
 private:
     void GetCompontent();

@@ -4,6 +4,7 @@
 #include "game/model/GameHooks.h"
 #include "game/scene/SceneStatics.h"
 #include "game/ui/BottomUpgradeUI.h"
+#include "game/ui/CollectionWiring.h"
 #include "game/ui/EffectPanels.h"
 #include "game/ui/GamBlingUpPanel.h"
 #include "game/ui/GameingPanel.h"
@@ -35,6 +36,7 @@ void ConnectInterface(GameHooks& hooks, const void* owner) {
     hooks.showCasinoPanel.fill(owner, [] {
         if (auto* panel = UIManager::FindPanel<GamBlingUpPanel>()) panel->Show();
     });
+    ConnectCollection(hooks, owner);
 }
 
 void DisconnectInterface(GameHooks& hooks, const void* owner) {
@@ -45,6 +47,7 @@ void DisconnectInterface(GameHooks& hooks, const void* owner) {
     DisconnectRewards(hooks, owner);
     hooks.showParkUpgradePanel.clear(owner);
     hooks.showCasinoPanel.clear(owner);
+    DisconnectCollection(hooks, owner);
 }
 
 void ResetInterfaceStatics() {

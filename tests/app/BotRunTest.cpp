@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <future>
 #include <string>
 
 #include <rapidjson/document.h>
@@ -90,4 +91,29 @@ TEST_F(BotRun, AnotherSeedPlaysAnotherGame) {
     ASSERT_FALSE(one.empty());
     ASSERT_FALSE(two.empty());
     EXPECT_NE(withoutWallTime(one), withoutWallTime(two)) << "other cars and offers come with another seed";
+}
+
+// A day of play: the frame time is longer (the game plays the same at it), the clock starts at a
+// whole second (research times are kept to the second), and the two runs go side by side.
+TEST_F(BotRun, ADayOwnsCarsOfEveryKindInEveryStationAndPlaysTheSameTwice) {
+#ifdef SUDS_SANITIZED
+    GTEST_SKIP() << "a day of play takes the release build";
+#endif
+    constexpr int Day = 86400;
+    const std::string more = " --fixed-dt 0.1 --start '2026-01-05 09:00:00'";
+    auto first = std::async(std::launch::async, [&] { return play(Day, "day1", 1, more); });
+    const std::string second = play(Day, "day2", 1, more);
+    const std::string report = first.get();
+    rapidjson::Document d;
+    d.Parse(report.c_str());
+    ASSERT_TRUE(d.IsObject()) << report;
+    const auto& kinds = d["cars_owned_by_kind"];
+    ASSERT_EQ(kinds.Size(), 4u);
+    for (rapidjson::SizeType k = 0; k < 4; ++k)
+        EXPECT_GT(kinds[k].GetInt(), 0) << "kind " << k << ": " << report;
+    const auto& owned = d["cars_owned"];
+    ASSERT_EQ(owned.Size(), 4u);
+    for (rapidjson::SizeType s = 0; s < 4; ++s) EXPECT_GT(owned[s].GetInt(), 11) << "station " << s;
+    EXPECT_EQ(d["stuck"].GetInt(), 0);
+    EXPECT_EQ(withoutWallTime(report), withoutWallTime(second));
 }

@@ -30,6 +30,7 @@ std::vector<int> gameIds() {
     for (int id = 150; id <= 153; ++id) ids.push_back(id);  // casino and settings panels
     // The notice of a save that does not work.
     for (int id = 200; id <= 214; ++id) ids.push_back(id);
+    for (int id = 220; id <= 221; ++id) ids.push_back(id);
     return ids;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "game/content/ui/CarCollectionContent.h"
 #include "game/content/ui/FeedbackContent.h"
 #include "game/content/ui/PanelBuild.h"
 #include "game/content/ui/SettingsContent.h"
@@ -56,7 +57,7 @@ void buildTop(GameObject& panel, GameingPanel& main) {
     auto& r = *top->addComponent<engine::RectTransform>();
     r.setAnchors({0, 1}, {1, 1});
     r.setPivot({0.5f, 1.0f});
-    r.setSizeDelta({0, 130});
+    r.setSizeDelta({0, GameingPanel::TopBar});
     image(*top, "topbar");
 
     GameObject* coinBack = node(*top, "CoinBack", {0, 0.5f}, {290, 70}, {190, -4});
@@ -361,6 +362,7 @@ void BuildInterface(GameObject& game) {
     BuildSettingsPanels(*ui);
     buildRewardBursts(*ui);
     buildCoinFlight(*ui);
+    BuildCarCollection(*ui);
     BuildStorageNotice(*ui);
     BuildTutorialPanel(*ui);
     uieffects::BuildCoinBurst(*ui);

@@ -64,6 +64,19 @@ TEST_F(ScrollViewTest, DraggingMovesTheContentAndNeverClicksTheRowItStartedOn) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScrollViewTest, WithVerticalOffADragHoldsTheContentAndPicksUpWithoutAJumpWhenSwitchedOn) {
+    scroll->vertical = false;
+    press(px(firstRow));
+    moveTo(px(firstRow + glm::vec2(0, 20)));
+    moveTo(px(firstRow + glm::vec2(0, 120)));
+    EXPECT_EQ(contentY(), 0.0f) << "off: the finger moves, the list does not";
+    scroll->vertical = true;
+    moveTo(px(firstRow + glm::vec2(0, 170)));
+    EXPECT_NEAR(contentY(), 50.0f, 1e-3f) << "on: it follows from where the finger was";
+    release(px(firstRow + glm::vec2(0, 170)));
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ScrollViewTest, DrawsRowsClippedToTheViewportAndSkipsRowsOutsideIt) {
     const DrawList2D list = draw();
     const Rect2D viewport = rt(&scroll->gameObject()).screenRect();
