@@ -60,7 +60,7 @@ void addGantry(GameObject& bay) {
     }
 }
 
-void addBay(GameObject& washs, int objectsid, int level, float bandZ, int bay) {
+void addBay(GameObject& washs, int stationIndex, int objectsid, int level, float bandZ, int bay) {
     GameObject* node = washs.createChild("Bay" + std::to_string(bay));
     node->setTag(TAG::Wash);
     node->transform().setLocalPosition({layout::BayX, 0.0f, bandZ + layout::laneZ(bay)});
@@ -86,13 +86,13 @@ void addBay(GameObject& washs, int objectsid, int level, float bandZ, int bay) {
         wash->gasPos = pump;
         wash->gasUiEffectPos = ring;
     }
-    art::Bay(*node, objectsid, level, bay);
+    art::Bay(*node, objectsid, level, bay, stationIndex);
 }
 }  // namespace
 
 namespace content {
 
-void BuildBayLevel(GameObject& levels, int objectsid, int level) {
+void BuildBayLevel(GameObject& levels, int stationIndex, int objectsid, int level) {
     const float bandZ = layout::BandZ[objectsid];
     GameObject* root = levels.createChild("Level" + std::to_string(level));
     root->setActive(false);
@@ -102,7 +102,7 @@ void BuildBayLevel(GameObject& levels, int objectsid, int level) {
     const int bays = layout::BayCount[level - 1];
     for (int b = 0; b < bays; ++b) {
         addBayPaths(*splines, bandZ, b);
-        addBay(*washs, objectsid, level, bandZ, b);
+        addBay(*washs, stationIndex, objectsid, level, bandZ, b);
     }
 }
 

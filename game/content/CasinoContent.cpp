@@ -22,7 +22,7 @@ void BuildCasinoLevel(GameObject& levels, int level) {
     // The sign: its first child carries the caption; that text's first child is the Thai caption.
     GameObject* sign = root->createChild("Sign");
     sign->transform().setLocalPosition(
-        {layout::CasinoStopX + 6.0f, 34.0f + 1.5f * static_cast<float>(level), z + 44.0f});
+        {layout::CasinoSignX, 34.0f + 1.5f * static_cast<float>(level), z + layout::CasinoSignZ});
     sign->transform().setLocalEulerAngles({layout::CameraPitch, layout::CameraYaw, 0.0f});
     auto* caption = sign->createChild("Text")->addComponent<engine::TextMesh>();
     caption->setFontSize(9.0f);

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/content/Art.h"
 #include "game/content/ObjectContent.h"
+#include "game/content/SceneryContent.h"
 #include "game/content/StationLayout.h"
 #include "game/content/dev/HiddenTaps.h"
 #include "game/model/ObjectsClass.h"
@@ -37,15 +38,16 @@ void buildCasinoBoard(GameObject& cover) {
     board->addComponent<CasinoBoardBehaviour>();
 }
 
-void buildLockCover(GameObject& object, int objectsid) {
+void buildLockCover(GameObject& object, int objectsid, StationBehaviour& station) {
     GameObject* cover = object.createChild("LockCover");
-    const float z = layout::BandZ[objectsid];
-    cover->transform().setLocalPosition({-10.0f, 0.0f, z + 60.0f});
+    cover->transform().setLocalPosition(layout::lockSiteCentre(objectsid));
+    const glm::vec2 half = layout::lockSiteHalfSize(objectsid);
     auto* box = cover->addComponent<engine::BoxCollider>();
     box->isTrigger = true;
-    box->size = {110.0f, 20.0f, 70.0f};
+    box->size = {half.x * 2.0f, 20.0f, half.y * 2.0f};
     cover->addComponent<UnLockColliderBehaviour>()->objectsid = objectsid;
     art::LockedCover(*cover, objectsid);
+    content::BuildUnlockCaption(*cover, objectsid, station);
     if (objectsid == 2) buildCasinoBoard(*cover);
 }
 
@@ -63,19 +65,23 @@ void buildPopularity(GameObject& object, int stationIndex, int objectsid) {
     }
 }
 
-void buildObject(GameObject& station, int stationIndex, int objectsid) {
+void buildObject(GameObject& station, int index, int objectsid, StationBehaviour& behaviour) {
     GameObject* object = station.createChild("Objects" + std::to_string(objectsid));
     content::BuildEntrance(*object, objectsid);
     content::BuildParking(*object, objectsid);
+    if (GameObject* cursor = object->find("Park/Cursor"))
+        content::BuildParkHighlight(*cursor, objectsid, behaviour);
     GameObject* levels = object->createChild("Levels");
     if (objectsid == 2) {
         for (int l = 1; l <= layout::CasinoLevels; ++l) content::BuildCasinoLevel(*levels, l);
     } else {
         const int count = objectsid == 0 ? layout::WashLevels : layout::PumpLevels;
-        for (int l = 1; l <= count; ++l) content::BuildBayLevel(*levels, objectsid, l);
+        for (int l = 1; l <= count; ++l) content::BuildBayLevel(*levels, index, objectsid, l);
+        content::BuildTicketBooths(*object, index, objectsid, behaviour);
+        content::BuildLanePlots(*object, index, objectsid, behaviour);
     }
-    if (objectsid != 0) buildLockCover(*object, objectsid);
-    buildPopularity(*object, stationIndex, objectsid);
+    if (objectsid != 0) buildLockCover(*object, objectsid, behaviour);
+    buildPopularity(*object, index, objectsid);
 }
 
 void buildStation(GameObject& stations, int index) {
@@ -86,12 +92,18 @@ void buildStation(GameObject& stations, int index) {
     behaviour->washLocalPos = anchor(*anchors, "WashPos", layout::objectFocus(0));
     behaviour->gasLocalPos = anchor(*anchors, "GasPos", layout::objectFocus(1));
     behaviour->gamLocalPos = anchor(*anchors, "GamPos", layout::objectFocus(2));
+    behaviour->viewOffset =
+        glm::angleAxis(glm::radians(layout::CameraYaw), glm::vec3(0, 1, 0)) * layout::CameraOffset;
+    // The unlock tip points at the padlock board of the object's building site.
     behaviour->object1UnLockUIPos = anchors->createChild("GasTip");
-    behaviour->object1UnLockUIPos->transform().setLocalPosition(layout::objectTipPoint(1));
+    behaviour->object1UnLockUIPos->transform().setLocalPosition(layout::lockSiteCentre(1) +
+                                                                art::LockSignTop());
     behaviour->object2UnLockUIPos = anchors->createChild("CasinoTip");
-    behaviour->object2UnLockUIPos->transform().setLocalPosition(layout::objectTipPoint(2));
+    behaviour->object2UnLockUIPos->transform().setLocalPosition(layout::lockSiteCentre(2) +
+                                                                art::LockSignTop());
     art::StationGround(*station, index);
-    for (int o = 0; o < 3; ++o) buildObject(*station, index, o);
+    for (int o = 0; o < 3; ++o) buildObject(*station, index, o, *behaviour);
+    content::BuildOrnaments(*station, index, *behaviour);
     BuildHiddenTaps(*station);
 }
 }  // namespace

@@ -16,8 +16,10 @@ constexpr float CarLength = 9.0f;
 constexpr float CarWidth = 4.6f;
 constexpr float CarSpacing = 15.0f + CarLength * 0.5f;  // centre to centre of cars stopped by the ray
 
-// Bands of the three objects (z of the entrance road).
-constexpr float BandZ[3] = {0.0f, 190.0f, 380.0f};
+// Bands of the three objects (z of the entrance road). The casino's lies below the wash's (towards
+// the camera) and to its right, just past the edge of the wash's view: the casino's cars pass
+// through the corner of that view and one short drag across it brings the casino in.
+constexpr float BandZ[3] = {0.0f, 190.0f, -70.0f};
 
 // Entrance road, along +x at the band's z.
 constexpr float SpawnX = -520.0f;
@@ -40,6 +42,28 @@ constexpr float ExitX = 560.0f;
 // The casino: one road with the stop in front of the building.
 constexpr float CasinoStopX = -20.0f;
 constexpr float CasinoExitX = 560.0f;
+
+// The casino's sign stands on posts behind the right of its building: from the wash's view it stays
+// wholly past the edge, not cut by it.
+constexpr float CasinoSignX = CasinoStopX + 28.0f;
+constexpr float CasinoSignZ = 42.0f;  // from the band's road
+
+// Ticket booths stand by the entrance road of the wash and the pumps, on its near side by the
+// parking place, where the player looks: a car waits there for its bay.
+constexpr float BoothX = -92.0f;
+constexpr float BoothZ = -15.0f;  // from the band's road
+
+// The building site over a locked object (its centre and half size on the ground): the pumps'
+// covers their first lanes, below the middle of their view so that its caption shows; the
+// casino's its building's place, a little to the right so that its caption stands wholly beyond
+// the edge of the wash's view.
+inline glm::vec3 lockSiteCentre(int objectsid) {
+    return objectsid == 2 ? glm::vec3(CasinoStopX + 17.0f, 0.0f, BandZ[2] + 31.0f)
+                          : glm::vec3(-30.0f, 0.0f, BandZ[objectsid] + 54.0f);
+}
+inline glm::vec2 lockSiteHalfSize(int objectsid) {
+    return objectsid == 2 ? glm::vec2(40.0f, 22.0f) : glm::vec2(52.0f, 30.0f);
+}
 
 // Bays of a wash or pump layout by building level (1 to 16).
 constexpr int BayCount[16] = {1, 2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6, 6};
@@ -67,12 +91,6 @@ inline glm::vec3 objectFocus(int objectsid) {
     constexpr float FocusX[3] = {-75.0f, -75.0f, -10.0f};
     constexpr float FocusZ[3] = {24.0f, 24.0f, 32.0f};
     return {FocusX[objectsid], 0.0f, BandZ[objectsid] + FocusZ[objectsid]};
-}
-
-// Where the unlock tip of a closed object points: its locked building.
-inline glm::vec3 objectTipPoint(int objectsid) {
-    return objectsid == 2 ? glm::vec3(-14.0f, 40.0f, BandZ[2] + 30.0f)
-                          : glm::vec3(-10.0f, 20.0f, BandZ[objectsid] + 60.0f);
 }
 
 }  // namespace layout

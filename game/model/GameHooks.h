@@ -44,13 +44,13 @@ struct GameHooks {
     Hook<void(int, int)> showLevelUpEffect;   // sparkle on every bay; LevelController
     Hook<void(int)> refreshQueueTexts;        // wash and gas counters of a station; CarGenerator
 
-    // The current station's scenery.
-    // Not filled yet: StationBehaviour (ticket booths, ornaments, tap-target highlights and
-    // unlock captions follow the station).
+    // The current station's scenery; StationBehaviour (every station fills them with a call that
+    // reaches the station shown).
+    // Ticket booths, tap-target highlights, unlock captions and lane plots follow the station.
     Hook<void(const StationClass&)> refreshScenery;
-    // Not filled yet: StationBehaviour.UnLockOrnaments (glide to the ornament just bought).
+    // StationBehaviour.UnLockOrnaments: glide to the ornament group just bought and reveal it.
     Hook<void()> unlockOrnaments;
-    // Not filled yet: StationBehaviour's ticket effect of an object kind.
+    // StationBehaviour.ShowTicketUpEffect: the ticket sparkle of an object kind.
     Hook<void(int)> showTicketUpEffect;
     // After a level-up: camera to a newly available object (1 pump, 2 casino) and the unlock tip;
     // CameraController.

@@ -11,6 +11,9 @@ using engine::GameObject;
 // ---------------------------------------------------------------- pooled effects
 
 void ObjectBase::ActiveThis(GameObject* parent, float scale) {
+    // Back in the pool it takes its own scale again, so the next effect shown at a position is
+    // not drawn at this one's scale.
+    const glm::vec3 ownScale = transform().localScale();
     transform().setLocalScale(glm::vec3(scale));
     initParent = gameObject().parent();
     gameObject().setActive(true);
@@ -20,8 +23,9 @@ void ObjectBase::ActiveThis(GameObject* parent, float scale) {
         transform().setPosition(parent->transform().position());
     }
     invoke(
-        [this] {
+        [this, ownScale] {
             gameObject().setParent(initParent, false);
+            transform().setLocalScale(ownScale);
             gameObject().setActive(false);
             active = false;
         },

@@ -30,6 +30,24 @@ const glm::vec4 kKerb = rgb(0xeef1f5);
 const glm::vec4 kDark = rgb(0x2c313c);
 const glm::vec4 kGold = rgb(0xffc533);
 
+// Each country paints its halls and canopies in its own colours: the wash's main colour and its
+// light accent, the pumps' canopy and cabinets.
+struct Palette {
+    int wash, washLight, canopy, pump;
+};
+Palette paletteOf(int stationIndex) {
+    switch (stationIndex) {
+        case 1:
+            return {0xd9363e, 0xffd43b, 0x2f9e77, 0xe8590c};
+        case 2:
+            return {0x0ca678, 0x96f2d7, 0xf76707, 0xfab005};
+        case 3:
+            return {0x4c566a, 0xffc9d6, 0xe8453c, 0xf06595};
+        default:
+            return {0x2f86ea, 0x74c0fc, 0xf03e3e, 0xff5a4e};
+    }
+}
+
 // ---------------------------------------------------------------- the lane
 
 // The lane from the turn off the entrance road, through the bay and on to the exit, with its
@@ -55,67 +73,6 @@ void lane(MeshBuilder& b, float turnFrom) {
     b.plane({50.0f, layout::LaneSpacing}, kConcrete, at({-22.0f, 0.02f, 0.0f}));
 }
 
-// Where the lanes of bigger buildings will run: a small paved park, drawn by the last bay of a
-// level over the lanes its level does not use yet.
-void park(MeshBuilder& b, int freeLanes) {
-    const float z0 = layout::LaneSpacing * 0.5f + 1.0f;
-    const float z1 = z0 + layout::LaneSpacing * static_cast<float>(freeLanes) - 2.0f;
-    const float x0 = -90.0f, x1 = 50.0f;
-    const glm::vec4 lawn = rgb(0x94d46c), path = rgb(0xf1e6d2);
-    b.plane({x1 - x0, z1 - z0}, lawn, at({(x0 + x1) * 0.5f, 0.03f, (z0 + z1) * 0.5f}));
-    const glm::vec3 rim[4] = {{x0, 0.0f, z0}, {x1, 0.0f, z0}, {x1, 0.0f, z1}, {x0, 0.0f, z1}};
-    b.strip(rim, 1.2f, path, at({0.0f, 0.05f, 0.0f}), true);
-    const float crossings[2] = {-52.0f, 8.0f};
-    for (float x : crossings) b.plane({3.0f, z1 - z0}, path, at({x, 0.06f, (z0 + z1) * 0.5f}));
-    for (int lane = 0; lane < freeLanes; ++lane)
-        b.plane({x1 - x0, 3.0f}, path,
-                at({(x0 + x1) * 0.5f, 0.06f, layout::LaneSpacing * static_cast<float>(lane + 1)}));
-
-    // Kept light: the parks of every level are built at start.
-    const auto tree = mesh("prop/parktree", [](MeshBuilder& t) {
-        t.cylinder(0.6f, 3.0f, 5, rgb(0x8d5a3b), at({0.0f, 1.5f, 0.0f}));
-        t.sphere(3.2f, 0, rgb(0x5cb85c), at({0.0f, 5.4f, 0.0f}));
-        t.sphere(2.2f, 0, rgb(0x78c76a), at({1.3f, 6.8f, -0.8f}));
-    });
-    const auto shrub = mesh("prop/parkbush", [](MeshBuilder& t) {
-        t.sphere(1.6f, 0, rgb(0x4caf50), at({0.0f, 1.0f, 0.0f}, glm::vec3(0.0f), {1.0f, 0.8f, 1.0f}));
-        t.sphere(1.1f, 0, rgb(0x66bb6a), at({1.2f, 0.8f, 0.3f}));
-    });
-    const auto bed = mesh("prop/flowerrow", [](MeshBuilder& t) {
-        t.box({7.0f, 0.6f, 3.4f}, rgb(0xd6c4a6), at({0.0f, 0.3f, 0.0f}));
-        t.box({6.4f, 0.3f, 2.8f}, rgb(0x5a9e46), at({0.0f, 0.7f, 0.0f}));
-        const int colors[4] = {0xff6b8b, 0xffd43b, 0xffffff, 0xcc5de8};
-        for (int i = 0; i < 8; ++i)
-            t.box(glm::vec3(0.7f), rgb(colors[i % 4]),
-                  at({-2.6f + 0.75f * static_cast<float>(i), 1.0f, (i % 2 ? 0.6f : -0.6f)},
-                     {0.0f, 20.0f * static_cast<float>(i), 0.0f}));
-    });
-    const auto seat = mesh("prop/bench", art::props::bench);
-    Scatter r(31u + static_cast<std::uint32_t>(freeLanes));
-    for (int lane = 0; lane < freeLanes; ++lane) {
-        const float z = layout::LaneSpacing * static_cast<float>(lane + 1);
-        for (float x = x0 + 7.0f; x < x1 - 4.0f; x += 12.0f) {
-            if (std::abs(x - crossings[0]) < 6.0f || std::abs(x - crossings[1]) < 6.0f) continue;
-            for (float side : {-1.0f, 1.0f}) {
-                const float roll = r.next();
-                const glm::vec3 p(x + r.range(-2.0f, 2.0f), 0.0f, z + side * r.range(5.5f, 7.0f));
-                if (roll < 0.45f)
-                    b.append(*tree->get(),
-                             at(p, {0.0f, r.range(0.0f, 360.0f), 0.0f}, glm::vec3(r.range(0.7f, 0.95f))));
-                else if (roll < 0.7f)
-                    b.append(*bed->get(), at(p));
-                else
-                    b.append(*shrub->get(), at(p, {0.0f, r.range(0.0f, 360.0f), 0.0f}, glm::vec3(0.8f)));
-            }
-            if (r.next() < 0.3f) b.append(*seat->get(), at({x, 0.0f, z + 2.6f}, {0.0f, 180.0f, 0.0f}));
-        }
-    }
-    if (freeLanes >= 2) {
-        const float z = layout::LaneSpacing * (static_cast<float>(freeLanes) * 0.5f + 0.5f);
-        b.append(*mesh("prop/fountain", art::props::fountain)->get(), at({crossings[1], 0.0f, z}));
-    }
-}
-
 // ---------------------------------------------------------------- wash bay
 
 void washFloor(MeshBuilder& b) {
@@ -124,8 +81,8 @@ void washFloor(MeshBuilder& b) {
 }
 
 // The hall: a tall back wall, a low front wall between pillars, beams and the entrance's sign band.
-void washHall(MeshBuilder& b, int tier) {
-    const glm::vec4 blue = rgb(0x2f86ea), sky = rgb(0x74c0fc);
+void washHall(MeshBuilder& b, int tier, const Palette& palette) {
+    const glm::vec4 blue = rgb(palette.wash), sky = rgb(palette.washLight);
     const float x0 = -42.0f, x1 = -2.0f, len = x1 - x0, mid = (x0 + x1) * 0.5f;
     const float top = 11.0f;
     // Back wall, with a band of bubbles facing the camera.
@@ -163,8 +120,9 @@ void washHall(MeshBuilder& b, int tier) {
         // A big drop on the roof, facing the camera.
         const glm::mat4 sign = at({-30.0f, top + 6.4f, 2.0f}, {0.0f, 45.0f, 0.0f});
         b.box({0.4f, 3.6f, 0.4f}, kWhite, at({-30.0f, top + 2.6f, 2.0f}));
-        b.sphere(2.6f, 1, blue, sign * at({0.0f, -0.6f, 0.0f}, glm::vec3(0.0f), {1.0f, 1.0f, 0.6f}));
-        b.cone(2.3f, 3.2f, 12, blue, sign * at({0.0f, 2.4f, 0.0f}, glm::vec3(0.0f), {1.0f, 1.0f, 0.6f}));
+        const glm::vec4 water = rgb(0x2f86ea);
+        b.sphere(2.6f, 1, water, sign * at({0.0f, -0.6f, 0.0f}, glm::vec3(0.0f), {1.0f, 1.0f, 0.6f}));
+        b.cone(2.3f, 3.2f, 12, water, sign * at({0.0f, 2.4f, 0.0f}, glm::vec3(0.0f), {1.0f, 1.0f, 0.6f}));
         b.sphere(0.7f, 0, glm::vec4(1.0f),
                  sign * at({-0.9f, 0.0f, -1.45f}, glm::vec3(0.0f), {1.0f, 1.0f, 0.4f}));
     }
@@ -224,8 +182,8 @@ void lamp(MeshBuilder& b, const glm::vec4& color) {
 
 // ---------------------------------------------------------------- fuel bay
 
-void fuelPump(MeshBuilder& b, int tier) {
-    const glm::vec4 body = rgb(0xff5a4e), trim = tier >= 3 ? kGold : kWhite;
+void fuelPump(MeshBuilder& b, int tier, const Palette& palette) {
+    const glm::vec4 body = rgb(palette.pump), trim = tier >= 3 ? kGold : kWhite;
     const float x = layout::PumpX, z = 6.3f;
     // The island: a raised kerb striped at its ends.
     b.box({20.0f, 0.45f, 3.2f}, kConcrete, at({x, 0.225f, z}));
@@ -248,8 +206,8 @@ void fuelPump(MeshBuilder& b, int tier) {
     b.cylinder(0.5f, 1.1f, 8, rgb(0x37b24d), at({x + 7.0f, 1.0f, z}));
 }
 
-void canopy(MeshBuilder& b, int tier) {
-    const glm::vec4 red = rgb(0xf03e3e), posts = kWhite;
+void canopy(MeshBuilder& b, int tier, const Palette& palette) {
+    const glm::vec4 red = rgb(palette.canopy), posts = kWhite;
     // Over the island and the back half of the lane: the pump stays in sight under its front edge.
     const float x0 = -41.0f, x1 = -3.0f, z0 = 0.5f, z1 = 12.5f, y = 13.6f;
     const float mid = (x0 + x1) * 0.5f, midZ = (z0 + z1) * 0.5f;
@@ -267,7 +225,7 @@ void canopy(MeshBuilder& b, int tier) {
     const glm::vec3 tip[3] = {c + glm::vec3(-2.12f, 0.0f, 2.12f), c + glm::vec3(3.9f, 0.0f, 3.9f),
                               c + glm::vec3(2.12f, 0.0f, -2.12f)};
     b.polygon(tip, rgb(0xffd43b));
-    b.cylinder(1.4f, 0.4f, 10, rgb(0xf03e3e), at({mid, y + 0.62f, midZ + 0.5f}));
+    b.cylinder(1.4f, 0.4f, 10, red, at({mid, y + 0.62f, midZ + 0.5f}));
     b.box({x1 - x0 + 0.4f, 2.0f, 0.4f}, red, at({mid, y, z0}));
     b.box({x1 - x0 + 0.4f, 2.0f, 0.4f}, red, at({mid, y, z1}));
     for (float x : {x0, x1}) b.box({0.4f, 2.0f, z1 - z0 + 0.4f}, red, at({x, y, midZ}));
@@ -302,24 +260,20 @@ void canopyLights(MeshBuilder& b) {
 
 namespace art {
 
-void Bay(GameObject& bay, int objectsid, int level, int bayIndex) {
+void Bay(GameObject& bay, int objectsid, int level, int bayIndex, int stationIndex) {
     const int tier = tierOf(level);
+    const Palette palette = paletteOf(stationIndex);
+    const std::string c = std::to_string(stationIndex) + "/";
     const float turnFrom = bayIndex == 0 ? -layout::FirstLaneZ : -layout::LaneSpacing;
     part(bay, "Lane",
          mesh("bay/lane/" + std::to_string(bayIndex == 0), [turnFrom](MeshBuilder& b) { lane(b, turnFrom); }),
          lit(), false);
     const std::string t = std::to_string(tier);
-    const int bays = layout::BayCount[std::clamp(level, 1, 16) - 1];
-    if (bayIndex == bays - 1 && bays < 6) {
-        const int freeLanes = 6 - bays;
-        part(bay, "Park", mesh("bay/park/" + std::to_string(freeLanes), [freeLanes](MeshBuilder& b) {
-                 park(b, freeLanes);
-             }));
-    }
 
     if (objectsid == 0) {
         part(bay, "Floor", mesh("bay/washfloor", washFloor), lit(), false);
-        part(bay, "Hall", mesh("bay/wash/" + t, [tier](MeshBuilder& b) { washHall(b, tier); }));
+        part(bay, "Hall",
+             mesh("bay/wash/" + c + t, [tier, palette](MeshBuilder& b) { washHall(b, tier, palette); }));
         part(bay, "Glass", mesh("bay/washglass", washGlass), glass(), false);
         if (GameObject* follow = bay.find("Follow")) {
             show(*follow, mesh("bay/gantry", gantry));
@@ -328,9 +282,11 @@ void Bay(GameObject& bay, int objectsid, int level, int bayIndex) {
                 if (GameObject* o = follow->find(side)) show(*o, brushMesh);
         }
     } else {
-        part(bay, "Canopy", mesh("bay/canopy/" + t, [tier](MeshBuilder& b) { canopy(b, tier); }));
+        part(bay, "Canopy",
+             mesh("bay/canopy/" + c + t, [tier, palette](MeshBuilder& b) { canopy(b, tier, palette); }));
         part(bay, "CanopyLights", mesh("bay/canopylights", canopyLights), unlit(), false);
-        part(bay, "Island", mesh("bay/pump/" + t, [tier](MeshBuilder& b) { fuelPump(b, tier); }));
+        part(bay, "Island",
+             mesh("bay/pump/" + c + t, [tier, palette](MeshBuilder& b) { fuelPump(b, tier, palette); }));
     }
     if (GameObject* red = bay.find("WashEnter/LampRed"))
         show(*red, mesh("bay/lamp/red", [](MeshBuilder& b) { lamp(b, rgb(0xff3b30)); }), unlit(), false);

@@ -269,7 +269,7 @@ void signBulbs(MeshBuilder& b) {
 // Two posts from the ground behind the building up to the sign.
 void signPosts(MeshBuilder& b, int level) {
     const float y = 34.0f + 1.5f * static_cast<float>(level);
-    const glm::vec3 centre(layout::CasinoStopX + 6.0f, 0.0f, layout::BandZ[2] + 44.0f);
+    const glm::vec3 centre(layout::CasinoSignX, 0.0f, layout::BandZ[2] + layout::CasinoSignZ);
     const glm::vec3 along(0.7071f, 0.0f, -0.7071f);
     for (float s : {-16.0f, 16.0f}) {
         const glm::vec3 foot = centre + along * s + glm::vec3(0.0f, 0.0f, 4.0f);

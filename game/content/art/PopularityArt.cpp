@@ -19,9 +19,9 @@ constexpr float kPi = 3.14159265f;
 const int kShirts[] = {0xe03131, 0x1c7ed6, 0xf59f00, 0x37b24d, 0xae3ec9, 0xf76707, 0x0ca678, 0xd6336c};
 const int kBalloons[] = {0xff6b6b, 0xffd43b, 0x4dabf7, 0x69db7c, 0xda77f2, 0xff922b};
 
-// Where the crowd stands: a line across the screen on the open grass in front of the wash's and
-// the pumps' bays (the casino: its plaza beside the road), where the camera that frames the object
-// looks, and the side of it away from the camera, where the festivity goes up behind the people.
+// Where the crowd stands: a line by the entrance road of the wash and the pumps (the casino: its
+// plaza beside the road), in the view of the object, and the side of it away from the camera,
+// where the festivity goes up behind the people.
 struct Path {
     std::vector<glm::vec3> points;
     glm::vec3 outward;
@@ -33,9 +33,10 @@ Path pathOf(int objectsid) {
         const float z = layout::BandZ[2] + 10.0f, x = layout::CasinoStopX;
         return {{{x - 58.0f, 0.0f, z}, {x - 8.0f, 0.0f, z}}, {0.0f, 0.0f, 1.0f}};
     }
-    const glm::vec3 centre = layout::objectFocus(objectsid) + glm::vec3(-15.0f, 0.0f, -31.0f);
-    const glm::vec3 across = glm::normalize(glm::vec3(1.0f, 0.0f, -1.0f));  // the screen's right
-    return {{centre - across * 25.0f, centre + across * 25.0f}, glm::normalize(glm::vec3(1.0f, 0.0f, 1.0f))};
+    // Fans line the near side of the entrance road along the queue, up to the ticket booth; the
+    // festivity goes up behind them, by the road. Below them stand the station's ornaments.
+    const float z = layout::BandZ[objectsid] - 16.0f;
+    return {{{layout::BoothX - 73.0f, 0.0f, z}, {layout::BoothX - 12.0f, 0.0f, z}}, {0.0f, 0.0f, 1.0f}};
 }
 
 // A point at `t` (0..1) of the way along the path.
@@ -116,6 +117,7 @@ void flag(MeshBuilder& b, const glm::vec3& p, int seed) {
 
 namespace art {
 
+// The meshes are made when first drawn, after this returns: each build keeps copies of what it uses.
 void PopularityLevel(GameObject& group, int objectsid, int level) {
     const Path path = pathOf(objectsid);
     const std::string key = "pop/" + std::to_string(objectsid) + "/" + std::to_string(level);
@@ -123,7 +125,7 @@ void PopularityLevel(GameObject& group, int objectsid, int level) {
     const float t = (static_cast<float>(level) - 0.5f) / 14.0f;
     const glm::vec3 spot = along(path, t);
     const int kind = (level - 1) % 4;
-    part(group, "People", mesh(key + "/people", [&](MeshBuilder& b) {
+    part(group, "People", mesh(key + "/people", [path, t, level](MeshBuilder& b) {
              for (int k = 0; k < 2; ++k) {
                  const glm::vec3 p =
                      along(path, t + (k ? 0.022f : -0.012f)) + path.outward * (k ? 1.2f : 0.2f);
@@ -134,22 +136,23 @@ void PopularityLevel(GameObject& group, int objectsid, int level) {
     const glm::vec3 decor = spot + path.outward * 3.5f;
     switch (kind) {
         case 0:
-            part(group, "Bunting", mesh(key + "/bunting", [&](MeshBuilder& b) {
+            part(group, "Bunting", mesh(key + "/bunting", [path, t](MeshBuilder& b) {
                      bunting(b, along(path, t - 0.035f) + path.outward * 3.0f,
                              along(path, t + 0.035f) + path.outward * 3.0f);
                  }));
             break;
         case 1:
-            part(group, "Lamp", mesh(key + "/lamp", [&](MeshBuilder& b) { lamp(b, decor); }));
-            part(group, "Bulbs", mesh(key + "/bulbs", [&](MeshBuilder& b) { lampBulbs(b, decor); }),
+            part(group, "Lamp", mesh(key + "/lamp", [decor](MeshBuilder& b) { lamp(b, decor); }));
+            part(group, "Bulbs", mesh(key + "/bulbs", [decor](MeshBuilder& b) { lampBulbs(b, decor); }),
                  glowing({1.0f, 0.85f, 0.45f}), false);
             break;
         case 2:
             part(group, "Balloons",
-                 mesh(key + "/balloons", [&](MeshBuilder& b) { balloons(b, decor, level); }));
+                 mesh(key + "/balloons", [decor, level](MeshBuilder& b) { balloons(b, decor, level); }));
             break;
         default:
-            part(group, "Flag", mesh(key + "/flag", [&](MeshBuilder& b) { flag(b, decor, level); }));
+            part(group, "Flag",
+                 mesh(key + "/flag", [decor, level](MeshBuilder& b) { flag(b, decor, level); }));
             break;
     }
 }

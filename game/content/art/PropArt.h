@@ -46,4 +46,14 @@ void windmill(MeshBuilder& b);
 void redRock(MeshBuilder& b);
 void shrine(MeshBuilder& b);
 
+// Landmarks in the objects' views (LandmarkArt).
+void pagoda(MeshBuilder& b);
+void japanesePagoda(MeshBuilder& b);
+void barn(MeshBuilder& b);
+void fountainPlaza(MeshBuilder& b);
+void pondPavilion(MeshBuilder& b);
+void zenGarden(MeshBuilder& b);
+void rockGarden(MeshBuilder& b);
+void outbackShed(MeshBuilder& b);
+
 }  // namespace art::props

@@ -35,7 +35,16 @@ struct Area {
     }
 };
 
-// Roads, yards and buildings, with room behind them (up the screen) for what tall props would hide.
+// Landmarks stand where the objects' views show them (station frame, ground): a tall one left of
+// the lanes, a low one by the first bay (low, so the bay's entrance stays in sight), one across the
+// casino's road and the same pair by the pumps.
+const glm::vec2 kTallLandmark(-124.0f, 56.0f);
+const glm::vec2 kLowLandmark(-52.0f, 8.0f);
+const glm::vec2 kCasinoLandmark(-60.0f, -112.0f);
+const glm::vec2 kCasinoGate(-94.0f, layout::BandZ[2]);
+
+// Roads, yards, buildings, landmarks and the ornaments' places, with room behind them (up the
+// screen) for what tall props would hide.
 std::vector<Area> keepClear() {
     std::vector<Area> areas;
     for (int o = 0; o < 3; ++o) {
@@ -44,8 +53,12 @@ std::vector<Area> keepClear() {
         if (o < 2) {
             areas.push_back({-96.0f, z + 12.0f, kGroundRight, z + layout::laneZ(5) + 16.0f});
             areas.push_back({-176.0f, z, -92.0f, z + 36.0f});
+            areas.push_back({-172.0f, z - 62.0f, -60.0f, z - 8.0f});    // below the road
+            areas.push_back({-82.0f, z - 8.0f, -24.0f, z + 26.0f});     // by the first bay
+            areas.push_back({-152.0f, z + 34.0f, -92.0f, z + 100.0f});  // left of the lanes
         } else {
-            areas.push_back({-70.0f, z + 8.0f, 44.0f, z + 100.0f});
+            areas.push_back({-70.0f, z + 8.0f, 64.0f, z + 72.0f});
+            areas.push_back({-84.0f, z - 66.0f, -36.0f, z - 22.0f});
         }
     }
     return areas;
@@ -152,7 +165,7 @@ void scatterProps(Placer& place, Country country, const Look& look, std::uint32_
 
     Scatter r(seed);
     for (int i = 0; i < 420; ++i) {
-        const float x = r.range(-340.0f, 260.0f), z = r.range(-220.0f, 660.0f);
+        const float x = r.range(-340.0f, 260.0f), z = r.range(-260.0f, 420.0f);
         const float roll = r.next();
         const float turn = r.range(0.0f, 360.0f), scale = r.range(0.8f, 1.25f);
         const bool small = roll > 0.72f;
@@ -197,8 +210,8 @@ void streetFurniture(Placer& place, Country country, const Look& look) {
         const float end = o == 2 ? 300.0f : -110.0f;
         for (float x = -400.0f; x < end; x += 36.0f) place.put(lampMesh, {x, 0.3f, z + 7.2f}, 180.0f);
     }
-    // Fences between the bands and along the near edge.
-    for (float z : {-30.0f, layout::BandZ[1] - 22.0f, layout::BandZ[2] - 22.0f})
+    // A fence along the near edge, below the casino.
+    for (float z : {layout::BandZ[2] - 70.0f})
         for (float x = -420.0f; x < 420.0f; x += 120.0f) place.put(fence, {x, 0.0f, z});
 }
 
@@ -220,29 +233,73 @@ void casinoPlaza(Placer& place) {
 }
 
 void landmarks(Placer& place, Country country) {
+    const auto put = [&](const MeshRef& m, glm::vec2 p, float yaw = 0.0f, float scale = 1.0f) {
+        place.put(m, {p.x, 0.0f, p.y}, yaw, scale);
+    };
+    const glm::vec2 pumps(0.0f, layout::BandZ[1]);
+    MeshRef tall, low, pumpsTall;
     switch (country) {
         case Country::Usa:
-            place.put(mesh("prop/watertower", waterTower), {-230.0f, 0.0f, 110.0f});
-            place.put(mesh("prop/flagpole", flagPole), {-118.0f, 0.0f, 50.0f});
-            place.put(mesh("prop/billboard", billboard), {60.0f, 0.0f, 168.0f}, -45.0f);
+            tall = mesh("prop/watertower", waterTower);
+            low = mesh("prop/fountainplaza", fountainPlaza);
+            pumpsTall = mesh("prop/barn", barn);
+            put(mesh("prop/billboard", billboard), kCasinoLandmark, 45.0f, 1.4f);
+            put(mesh("prop/flagpole", flagPole), kCasinoLandmark + glm::vec2(-16.0f, 10.0f));
             break;
         case Country::China:
-            place.put(mesh("prop/paifang", paifang), {-240.0f, 0.0f, 0.0f});
-            place.put(mesh("prop/paifang", paifang), {-240.0f, 0.0f, layout::BandZ[1]});
-            place.put(mesh("prop/pavilion", pavilion), {-220.0f, 0.0f, 90.0f});
-            place.put(mesh("prop/pavilion", pavilion), {70.0f, 0.0f, 470.0f}, 20.0f);
+            tall = mesh("prop/pagoda", pagoda);
+            low = mesh("prop/pondpavilion", pondPavilion);
+            pumpsTall = mesh("prop/pavilion", pavilion);
+            put(mesh("prop/paifang", paifang), kCasinoGate);
+            put(mesh("prop/pavilion", pavilion), kCasinoLandmark, 45.0f);
             break;
         case Country::Australia:
-            place.put(mesh("prop/redrock", redRock), {-260.0f, 0.0f, 300.0f}, 20.0f);
-            place.put(mesh("prop/windmill", windmill), {-130.0f, 0.0f, 70.0f});
-            place.put(mesh("prop/windmill", windmill), {60.0f, 0.0f, 166.0f});
+            tall = mesh("prop/windmill", windmill);
+            low = mesh("prop/rockgarden", rockGarden);
+            pumpsTall = mesh("prop/windmill", windmill);
+            put(mesh("prop/shed", outbackShed), kCasinoLandmark, 45.0f);
+            put(mesh("prop/redrock", redRock), kCasinoLandmark + glm::vec2(-60.0f, -40.0f), 20.0f, 0.8f);
             break;
         case Country::Japan:
-            place.put(mesh("prop/torii", torii), {-240.0f, 0.0f, 0.0f});
-            place.put(mesh("prop/torii", torii), {-240.0f, 0.0f, layout::BandZ[1]});
-            place.put(mesh("prop/shrine", shrine), {-220.0f, 0.0f, 100.0f}, 30.0f);
+            tall = mesh("prop/japanesepagoda", japanesePagoda);
+            low = mesh("prop/zengarden", zenGarden);
+            pumpsTall = mesh("prop/shrine", shrine);
+            put(mesh("prop/torii", torii), kCasinoGate);
+            put(mesh("prop/shrine", shrine), kCasinoLandmark, 45.0f);
             break;
     }
+    const float tallScale = country == Country::Australia ? 1.6f : 1.0f;
+    put(tall, kTallLandmark, 0.0f, tallScale);
+    put(low, kLowLandmark, 45.0f);
+    put(pumpsTall, kTallLandmark + pumps, 45.0f, tallScale);
+    put(low, kLowLandmark + pumps, 45.0f);
+}
+
+// The country's trees where the views show them, between the landmarks and the ornaments' places.
+void viewTrees(Placer& place, Country country, const Look& look) {
+    const std::string c = std::to_string(static_cast<int>(country));
+    MeshRef tree;
+    switch (country) {
+        case Country::Usa:
+            tree = mesh("prop/tree/" + c,
+                        [look](MeshBuilder& t) { roundTree(t, look.leaves[0], look.leaves[2]); });
+            break;
+        case Country::China:
+            tree = mesh("prop/bamboo", bamboo);
+            break;
+        case Country::Australia:
+            tree =
+                mesh("prop/gum", [look](MeshBuilder& t) { eucalyptus(t, look.leaves[0], look.leaves[2]); });
+            break;
+        case Country::Japan:
+            tree = mesh("prop/cherry", [look](MeshBuilder& t) { cherry(t, look.leaves[0], look.leaves[2]); });
+            break;
+    }
+    for (float band : {layout::BandZ[0], layout::BandZ[1]})
+        for (const glm::vec2 p :
+             {glm::vec2(-148.0f, 62.0f), glm::vec2(-76.0f, -5.0f), glm::vec2(-28.0f, 17.0f),
+              glm::vec2(-132.0f, -46.0f), glm::vec2(-142.0f, 84.0f)})
+            place.put(tree, {p.x, 0.0f, band + p.y}, p.x * 7.0f, 1.3f);
 }
 
 // ---------------------------------------------------------------- parking
@@ -302,9 +359,8 @@ void casinoDropOff(MeshBuilder& b) {
 
 // ---------------------------------------------------------------- the locked cover
 
-void lockedSite(MeshBuilder& b) {
+void lockedSite(MeshBuilder& b, float hx, float hz) {
     const glm::vec4 red = rgb(0xf03e3e), white = rgb(0xffffff), dirtColor = rgb(0xd8c3a0);
-    const float hx = 52.0f, hz = 33.0f;
     b.plane({hx * 2.0f, hz * 2.0f}, dirtColor, at({0.0f, 0.1f, 0.0f}));
     for (int i = 0; i < 14; ++i) {
         const float a = 0.45f * static_cast<float>(i);
@@ -366,6 +422,7 @@ void StationGround(GameObject& station, int stationIndex) {
     scatterProps(place, country, look, seed + 1u);
     streetFurniture(place, country, look);
     landmarks(place, country);
+    viewTrees(place, country, look);
     casinoPlaza(place);
 }
 
@@ -379,8 +436,11 @@ void ParkingArea(GameObject& park, int objectsid) {
          lit(), false);
 }
 
-void LockedCover(GameObject& cover, int) {
-    part(cover, "Art", mesh("locked", lockedSite));
+void LockedCover(GameObject& cover, int objectsid) {
+    const glm::vec2 half = layout::lockSiteHalfSize(objectsid);
+    part(cover, "Art", mesh("locked/" + std::to_string(objectsid == 2), [half](MeshBuilder& b) {
+             lockedSite(b, half.x, half.y);
+         }));
 }
 
 }  // namespace art

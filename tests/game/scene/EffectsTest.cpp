@@ -46,6 +46,8 @@ TEST_F(EffectsTest, AttachedEffectGoesBackToItsFormerParent) {
     runSeconds(3.1);
     EXPECT_EQ(e->gameObject().parent(), home);
     EXPECT_FALSE(e->gameObject().activeSelf());
+    EXPECT_EQ(e->transform().localScale(), glm::vec3(1.0f))
+        << "the next sparkle at a bay is not twenty times too big";
 }
 
 TEST_F(EffectsTest, CoinFlightPaysItsAmountInInstalments) {
