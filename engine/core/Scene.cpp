@@ -155,6 +155,7 @@ void Scene::collectComponents(const GameObject& root, std::vector<Component*>& o
 }
 
 void Scene::onComponentAttached(Component& c) {
+    ++attachVersion_;
     if (loading() || !c.owner_->activeInHierarchy_) return;
     awakenBatch({&c});
 }

@@ -106,6 +106,8 @@ public:
     // changes (a canvas group's flags): caches of what an object's ancestors hold compare it.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     void touchHierarchy() { ++hierarchyVersion_; }
+    // Changes whenever a component is added to an object: caches of what an object holds compare it.
+    std::uint64_t attachVersion() const { return attachVersion_; }
     // Changes whenever an object is marked for destruction: caches of whether an object is on
     // its way out compare it.
     std::uint64_t destroyVersion() const { return destroyVersion_; }
@@ -160,6 +162,7 @@ private:
     int awakeSuspended_ = 0;
     int awakeningDepth_ = 0;
     std::uint64_t hierarchyVersion_ = 0;
+    std::uint64_t attachVersion_ = 0;
     std::uint64_t destroyVersion_ = 0;
 };
 

@@ -2,10 +2,39 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+namespace {
+// Canvas groups and parents change without telling the buttons below, and a graphic may join a
+// button's object after it: the shown buttons are tinted again at the end of a frame in which
+// any of these changed, and a quiet frame costs one comparison.
+class ButtonTints final : public SceneSystem {
+public:
+    explicit ButtonTints(Scene& scene) : scene_(scene) {}
+    static void install(Scene& scene) {
+        if (!scene.system<ButtonTints>()) scene.addSystem<ButtonTints>(scene);
+    }
+    void step(FramePhase phase) override {
+        if (phase != FramePhase::EndOfFrame) return;
+        const std::uint64_t hierarchy = scene_.hierarchyVersion(), attach = scene_.attachVersion();
+        if (hierarchy == hierarchy_ && attach == attach_) return;
+        hierarchy_ = hierarchy;
+        attach_ = attach;
+        if (auto* shown = SceneRegistry<UiButton>::in(scene_))
+            for (UiButton* b : shown->items())
+                if (b) b->applyTint();
+    }
+
+private:
+    Scene& scene_;
+    std::uint64_t hierarchy_ = ~std::uint64_t{0};
+    std::uint64_t attach_ = ~std::uint64_t{0};
+};
+}  // namespace
 
 UiButton::UiButton(const UiButton& other)
     : UiPointerHandler(other),
@@ -55,19 +84,22 @@ Graphic* UiButton::targetGraphic() const {
     return ownGraphic_.get();
 }
 
+void UiButton::setTargetGraphic(Graphic* graphic) {
+    target_ = graphic;
+    if (attached() && enabled() && gameObject().activeInHierarchy()) applyTint();
+}
+
 void UiButton::onEnable() {
     groupsKnown_ = false;
+    ButtonTints::install(scene());
+    SceneRegistry<UiButton>::of(scene()).add(*this);
     applyTint();
 }
 
 void UiButton::onDisable() {
+    SceneRegistry<UiButton>::leave(*this);
     setPressed(false);
     if (Graphic* g = targetGraphic()) g->setTint(glm::vec4(1.0f));
-}
-
-// Canvas groups do not announce changes, so the tint follows them here.
-void UiButton::lateUpdate() {
-    applyTint();
 }
 
 void UiButton::onUiPointerDown(const UiPointerEvent&) {

@@ -30,9 +30,10 @@ public:
     bool pressed() const { return pressed_; }
 
     Graphic* targetGraphic() const;
-    void setTargetGraphic(Graphic* graphic) { target_ = graphic; }
+    void setTargetGraphic(Graphic* graphic);
 
-    // Tint multipliers of the target graphic per state.
+    // Tint multipliers of the target graphic per state; a change shows with the next change of
+    // state (press, interactable, groups, enabling).
     glm::vec4 normalColor{1.0f};
     glm::vec4 pressedColor{0.82f, 0.82f, 0.82f, 1.0f};
     glm::vec4 disabledColor{0.72f, 0.72f, 0.72f, 0.6f};
@@ -41,7 +42,9 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    void lateUpdate() override;
+    // Tints the target graphic for the button's state now (the scene does it for every shown
+    // button at the end of a frame in which groups, parents or components changed).
+    void applyTint();
 
     void onUiPointerDown(const UiPointerEvent& e) override;
     void onUiPointerUp(const UiPointerEvent& e) override;
@@ -49,7 +52,6 @@ public:
 
 private:
     void setPressed(bool pressed);
-    void applyTint();
     bool groupsAllowInteraction() const;
 
     bool interactable_ = true;
@@ -58,7 +60,7 @@ private:
     Ref<Graphic> target_;
     // What the enclosing canvas groups allow, as of a hierarchy version of the scene; and the
     // graphic found on the object, as of its number of components. Both are looked up again
-    // only when those change, so the tint costs a frame nothing.
+    // only when those change, so a tint costs little.
     mutable bool groupsAllow_ = true;
     mutable bool groupsKnown_ = false;
     mutable std::uint64_t groupsVersion_ = 0;

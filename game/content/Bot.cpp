@@ -121,6 +121,8 @@ void Bot::start() {
 }
 
 void Bot::Think() {
+    // Coins reach the panels at the end of a frame; the bot reads them as they stand now.
+    GameController::FlushPendingInfo();
     if (GameController::stations.empty() || !BotHand::Idle()) return;
     if (PutAwayStorageNotice()) return;
     // An advert plays to its end: the reward comes with its close.

@@ -28,7 +28,15 @@ using engine::Settings;
 
 namespace {
 constexpr int StationCount = 4;
-}
+
+// Brings the screen and the stored stations up to date once at the end of a frame in which coins
+// changed: a busy station pays many times a frame, and only the last state is seen or kept.
+struct CoinRefresh final : engine::SceneSystem {
+    void step(engine::FramePhase phase) override {
+        if (phase == engine::FramePhase::EndOfFrame) GameController::FlushPendingInfo();
+    }
+};
+}  // namespace
 
 // ---------------------------------------------------------------- derived values
 
@@ -209,7 +217,8 @@ void GameController::Init() {
     ChangeStation(stationIndex);
     UpdateInfo();
     UpdateLevel.invoke(gameLevel, static_cast<float>(exp) / levelUpExp());
-    coinListener_ = CoinManager::UpdateCoin.add([](const std::string&) { UpdateInfo(); });
+    if (!scene().system<CoinRefresh>()) scene().addSystem<CoinRefresh>();
+    coinListener_ = CoinManager::UpdateCoin.add([](const std::string&) { infoPending_ = true; });
     invokeRepeating([this] { BackgroundEarnings::Collect(stationBehaviours, stations, stationIndex); },
                     BackgroundEarnings::FirstAfter, BackgroundEarnings::Interval);
     invokeRepeating([this] { LevelTimerTick(); }, 0.0, LevelTimer::TickSeconds);
@@ -217,17 +226,25 @@ void GameController::Init() {
 
 void GameController::onDestroy() {
     CoinManager::UpdateCoin.remove(coinListener_);
+    // The screen is going; the stations a last coin change left are still kept.
+    if (infoPending_) SaveStations();
+    infoPending_ = false;
     if (_instance == this) _instance = nullptr;
 }
 
 // ---------------------------------------------------------------- refresh
 
 void GameController::UpdateInfo() {
+    infoPending_ = false;
     SaveStations();
     if (stations.empty()) return;
     GameHooks::Current().refreshQueueTexts(stationIndex);
     UpdateBottom.invoke(currentStation());
     GameHooks::Current().refreshScenery(currentStation());
+}
+
+void GameController::FlushPendingInfo() {
+    if (infoPending_) UpdateInfo();
 }
 
 // ---------------------------------------------------------------- experience and levels
@@ -368,4 +385,5 @@ void GameController::ResetStatics() {
     UpdateBottom.clear();
     saveSeconds = 0.0;
     saves = 0;
+    infoPending_ = false;
 }

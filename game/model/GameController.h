@@ -64,6 +64,8 @@ public:
     void ChangeStation(int index);
     void UpdateCameraPos();
     static void UpdateInfo();
+    // Runs the refresh a coin change asked for, if one is waiting (at the end of each frame).
+    static void FlushPendingInfo();
     static void SaveStations();
     // Time spent storing the stations on the game's thread, and how often (timing runs read it).
     static inline double saveSeconds = 0.0;
@@ -91,4 +93,5 @@ private:
     void ShowUnlockHint();
 
     int coinListener_ = 0;
+    static inline bool infoPending_ = false;
 };

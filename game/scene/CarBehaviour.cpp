@@ -242,7 +242,11 @@ void CarBehaviour::CarWashStart() {
 
 void CarBehaviour::CarWashOver() {
     carState = CarState::Out;
-    if (meshrender) meshrender->gameObject().setActive(false);
+    if (meshrender) {
+        // The dirt is gone from sight: its fade ends here, where it would have ended.
+        engine::Tweens::killTweensOf(meshrender, true);
+        meshrender->gameObject().setActive(false);
+    }
     if (objectsid == 0) {
         if (starSpark) starSpark->setActive(true);
         GetEarning(true);

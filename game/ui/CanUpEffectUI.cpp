@@ -17,10 +17,19 @@ void CanUpEffectUI::lateUpdate() {
         for (engine::UiImage* circle : imageList) circle->gameObject().setActive(false);
         return;
     }
-    auto* own = gameObject().getComponent<engine::RectTransform>();
-    auto* followed = button->gameObject().getComponent<engine::RectTransform>();
+    FindRects();
+    engine::RectTransform* own = ownRect_.get();
+    const engine::RectTransform* followed = followedRect_.get();
     if (own && followed && button->gameObject().parent() == gameObject().parent())
         own->setAnchoredPosition(followed->anchoredPosition());
+}
+
+void CanUpEffectUI::FindRects() {
+    if (rectsFollow_ != button || !ownRect_ || !followedRect_) {
+        ownRect_ = gameObject().getComponent<engine::RectTransform>();
+        followedRect_ = button->gameObject().getComponent<engine::RectTransform>();
+        rectsFollow_ = button;
+    }
 }
 
 void CanUpEffectUI::ShowCircle() {

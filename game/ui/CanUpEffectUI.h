@@ -7,8 +7,10 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace engine {
+class RectTransform;
 class UiButton;
 class UiImage;
 }  // namespace engine
@@ -26,4 +28,11 @@ public:
     glm::vec4 color{1.0f, 1.0f, 1.0f, 0.6f};
     // When set, circles start only while this button is shown and interactable.
     engine::UiButton* button = nullptr;
+
+private:
+    // Both rects, looked up once for the button they were found for: a frame asks only for them.
+    void FindRects();
+    engine::Ref<engine::RectTransform> ownRect_;
+    engine::Ref<engine::RectTransform> followedRect_;
+    const engine::UiButton* rectsFollow_ = nullptr;
 };

@@ -197,6 +197,21 @@ TEST_F(UiButtonTest, TheTintFollowsCanvasGroupsThatChangeLater) {
     EXPECT_EQ(img->tint(), button->normalColor) << "a disabled group locks nothing";
 }
 
+TEST_F(UiButtonTest, AGraphicThatJoinsALockedButtonLaterShowsTheDisabledTint) {
+    GameObject* late = element(root, "Late", {0.5f, 0.2f}, {100, 50});
+    auto* lateButton = late->addComponent<UiButton>();
+    lateButton->setInteractable(false);
+    frame();
+    auto* img = late->addComponent<UiImage>();
+    frame();
+    EXPECT_EQ(img->tint(), lateButton->disabledColor);
+
+    auto* other = image(root, "Other", {0.5f, 0.8f}, {100, 50})->getComponent<UiImage>();
+    frame();
+    lateButton->setTargetGraphic(other);
+    EXPECT_EQ(other->tint(), lateButton->disabledColor) << "a new target is tinted at once";
+}
+
 TEST_F(UiButtonTest, ClonesDoNotShareListeners) {
     GameObject* copy = scene->instantiate(*buttonObject, root);
     EXPECT_EQ(copy->getComponent<UiButton>()->onClick.listenerCount(), 0u);

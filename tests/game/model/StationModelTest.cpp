@@ -183,9 +183,8 @@ TEST_F(StationModelTest, SceneLevelUpRunsItsFollowUpsInOrder) {
     hooks().refreshScenery.fill(this, [&](const StationClass&) { order.push_back("refresh"); });
     sounds.clear();
     GameController::currentStation().object(0).SceneLevelUp();
-    // Spending refreshes first (every coin change does), then the follow-ups in order.
-    EXPECT_EQ(order,
-              (std::vector<std::string>{"refresh", "clear00", "layout", "sparkle", "parkOut", "refresh"}));
+    // The follow-ups in order, then one refresh: the one the spending asked for is the same.
+    EXPECT_EQ(order, (std::vector<std::string>{"clear00", "layout", "sparkle", "parkOut", "refresh"}));
     EXPECT_EQ(sounds, std::vector<int>{4});
     EXPECT_EQ(Settings::getInt("sceneLevel"), 2);
 
@@ -193,7 +192,7 @@ TEST_F(StationModelTest, SceneLevelUpRunsItsFollowUpsInOrder) {
     hooks().showTicketUpEffect.fill(this,
                                     [&](int kind) { order.push_back("ticket" + std::to_string(kind)); });
     GameController::currentStation().object(0).TicketLevelUp();
-    EXPECT_EQ(order, (std::vector<std::string>{"refresh", "refresh", "ticket0"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"refresh", "ticket0"}));
 }
 
 TEST_F(StationModelTest, RefusedPurchaseChangesNothing) {

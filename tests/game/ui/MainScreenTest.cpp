@@ -156,6 +156,20 @@ TEST_F(MainScreenTest, CoinTextFollowsTheBalance) {
     EXPECT_EQ(main().cointextText->text(), "12.34M");
 }
 
+TEST_F(MainScreenTest, ThePaymentsOfAFrameReachTheBarAndTheStoredStationsOnceAtItsEnd) {
+    startGame(true, true);
+    setCoins(BigInteger(0));
+    const long savesBefore = GameController::saves;
+    const BigInteger cost = object(0).SpeedLevelUpCost();
+    for (int i = 0; i < 3; ++i) CoinManager::AddCoin(cost);
+    EXPECT_EQ(GameController::saves, savesBefore) << "nothing stored while the frame runs";
+    frame();
+    EXPECT_EQ(GameController::saves, savesBefore + 1) << "one store for the frame's payments";
+    EXPECT_TRUE(bar().speedbtnBtns[0]->interactable());
+    frame();
+    EXPECT_EQ(GameController::saves, savesBefore + 1) << "a frame without payments stores nothing";
+}
+
 TEST_F(MainScreenTest, APressOnAButtonNeverAlsoTapsACarUnderIt) {
     startGame();
     ASSERT_TRUE(runUntil([&] { return !spawner(0, 0).carList.empty(); }, 5));

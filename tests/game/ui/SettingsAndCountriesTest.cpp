@@ -175,7 +175,9 @@ TEST_F(SettingsAndCountriesTest, ATapOnTheCasinosBoardOpensTheCasinoPanel) {
 TEST_F(SettingsAndCountriesTest, BuildingButtonCallsForAttentionWhenAnUpgradeOfItsPanelIsAffordable) {
     startGame(true, true);
     CoinManager::AddCoin(GameController::OfflineLevelUpCost() - BigInteger(1));
+    frame();
     EXPECT_FALSE(main().buildingEffect->activeSelf());
     CoinManager::AddCoin(BigInteger(1));
+    frame();  // coins reach the panels at the end of the frame
     EXPECT_TRUE(main().buildingEffect->activeSelf());
 }
