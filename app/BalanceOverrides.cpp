@@ -7,7 +7,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
-#include "game/model/GameController.h"
+#include "game/model/AdvertPacing.h"
 
 namespace {
 constexpr const char* RemoteKeys[] = {"int_start", "int_interval"};
@@ -87,7 +87,7 @@ std::optional<BalanceOverrides> BalanceOverrides::Load(const std::string& file, 
 
 void BalanceOverrides::Apply() const {
     for (const auto& [key, value] : remoteConfig) {
-        if (key == "int_start") GameController::interStart = value;
-        if (key == "int_interval") GameController::interInterval = value;
+        if (key == "int_start") AdvertPacing::interStart = value;
+        if (key == "int_interval") AdvertPacing::interInterval = value;
     }
 }

@@ -13,7 +13,7 @@
 #include "engine/time/Time.h"
 #include "game/model/CarManager.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 #include "game/scene/ServedStats.h"
 
@@ -27,13 +27,13 @@ long servedEverywhere() {
 
 int stationsOpen() {
     int n = 0;
-    for (const StationRef& s : GameController::stations) n += s && s->unlock;
+    for (const StationRef& s : PlayerProgress::stations) n += s && s->unlock;
     return n;
 }
 
 int carsOwned() {
     int n = CarManager::UnLockCarCount();
-    for (const StationRef& s : GameController::stations)
+    for (const StationRef& s : PlayerProgress::stations)
         if (s && s->unlock)
             for (const CarRef& c : s->carList) n += c && c->unlock;
     return n;
@@ -78,7 +78,7 @@ void BalanceTimeline::Sample() {
 }
 
 std::string BalanceTimeline::Row(double minute) const {
-    return fmt::format("{:.0f},{},{},{},{},{},{},{}", minute, GameController::gameLevel,
+    return fmt::format("{:.0f},{},{},{},{},{},{},{}", minute, PlayerProgress::gameLevel,
                        CoinManager::coin().ToString(), incomeOfRow_.ToString(), servedEverywhere(),
                        stationsOpen(), carsOwned(), engine::Ads::shownCount(engine::AdKind::Interstitial));
 }

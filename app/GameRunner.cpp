@@ -52,7 +52,7 @@
 #include "game/framework/DeveloperMode.h"
 #include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGenerator.h"
@@ -394,11 +394,11 @@ std::string GameRunner::ReportJson() const {
     w.Key("coins");
     w.String(coins.c_str());
     w.Key("level");
-    w.Int(GameController::gameLevel);
+    w.Int(PlayerProgress::gameLevel);
     w.Key("exp");
-    w.Int(GameController::exp);
+    w.Int(PlayerProgress::exp);
     w.Key("station");
-    w.Int(GameController::stationIndex);
+    w.Int(PlayerProgress::stationIndex);
     w.Key("served");
     w.StartArray();
     for (int s = 0; s < 4; ++s) {
@@ -412,7 +412,7 @@ std::string GameRunner::ReportJson() const {
     int kinds[4] = {0, 0, 0, 0};
     w.Key("cars_owned");
     w.StartArray();
-    for (const auto& station : GameController::stations) {
+    for (const auto& station : PlayerProgress::stations) {
         int owned = 0;
         if (station)
             for (const auto& car : station->carList)

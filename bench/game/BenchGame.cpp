@@ -13,8 +13,8 @@
 #include "game/content/Bot.h"
 #include "game/content/GameScene.h"
 #include "game/framework/GoManager.h"
-#include "game/model/GameController.h"
 #include "game/model/GameFlow.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CarBehaviour.h"
@@ -50,11 +50,11 @@ void BenchGame::frame(double dt) {
 }
 
 void BenchGame::makeBusy() {
-    GameController::gameLevel = 30;
+    PlayerProgress::gameLevel = 30;
     GameFlow::OpenPumps();
     GameFlow::OpenCasino();
     for (int o = 0; o < 3; ++o) {
-        ObjectsClass& obj = GameController::currentStation().object(o);
+        ObjectsClass& obj = PlayerProgress::currentStation().object(o);
         obj.sceneLevel = o == 2 ? ObjectsClass::MaxCasinoScene : ObjectsClass::MaxScene;
         obj.speedLevel = ObjectsClass::MaxSpeed;
         obj.priceLevel = ObjectsClass::MaxPrice;
@@ -63,7 +63,7 @@ void BenchGame::makeBusy() {
         obj.ticketLevel = ObjectsClass::MaxTicket;
         GoManager::GetController<LevelController>()->At(0, o)->ActiveCurrentLevel();
     }
-    GameController::UpdateInfo();
+    PlayerProgress::UpdateInfo();
 }
 
 namespace {

@@ -22,7 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenRunner.h"
 #include "game/framework/GoManager.h"
-#include "game/model/GameController.h"
+#include "game/model/PlayerProgress.h"
 #include "game/scene/ObjectPoolController.h"
 
 namespace {
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
             std::printf(
                 "hour %2d: level %d, station %d, %d cars, %d stuck, %d objects, resident %ld KiB, tweens "
                 "%zu stepped %zu resting, pools %s, %.2f s wall\n",
-                h, GameController::gameLevel, GameController::stationIndex, now.cars, game.stuckCars(),
+                h, PlayerProgress::gameLevel, PlayerProgress::stationIndex, now.cars, game.stuckCars(),
                 now.objects, now.residentKiB, tweens.steppedCount(), tweens.restingCount(), pools.c_str(),
                 now.wallSeconds);
             std::fflush(stdout);

@@ -20,8 +20,8 @@
 #include "game/content/BotHand.h"
 #include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
 #include "game/model/GiftManager.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CameraController.h"
@@ -122,8 +122,8 @@ void Bot::start() {
 
 void Bot::Think() {
     // Coins reach the panels at the end of a frame; the bot reads them as they stand now.
-    GameController::FlushPendingInfo();
-    if (GameController::stations.empty() || !BotHand::Idle()) return;
+    PlayerProgress::FlushPendingInfo();
+    if (PlayerProgress::stations.empty() || !BotHand::Idle()) return;
     if (PutAwayStorageNotice()) return;
     // An advert plays to its end: the reward comes with its close.
     if (engine::Ads::playing() || AdDemoIOS::Videoing()) return;
@@ -131,7 +131,7 @@ void Bot::Think() {
     if (FinishReveal() || PlayTutorial() || WorkCollection()) return;
     if (AnswerRatingDialog() || TakeRewardPanels() || TakeBoostOffers() || ClaimGift()) return;
     if (LevelUpWhenFull() || EnterNewCountry()) return;
-    StationClass& station = GameController::currentStation();
+    StationClass& station = PlayerProgress::currentStation();
     if (OpenPumps(station) || OpenCasino(station)) return;
     if (ClaimCars(station) || VisitForResearch()) return;
     if (BuyCheapestUpgrade(station)) return;
@@ -278,7 +278,7 @@ bool Bot::DragTowards(const engine::GameObject& target) {
 // ---------------------------------------------------------------- level, countries, objects
 
 bool Bot::LevelUpWhenFull() {
-    if (static_cast<float>(GameController::exp) < GameController::levelUpExp()) return false;
+    if (static_cast<float>(PlayerProgress::exp) < PlayerProgress::levelUpExp()) return false;
     auto* panel = mainScreen();
     if (!panel) return false;
     if (ModalInFront()) return CloseModal();
@@ -289,9 +289,9 @@ bool Bot::LevelUpWhenFull() {
 
 bool Bot::EnterNewCountry() {
     int next = -1;
-    for (int i = static_cast<int>(GameController::stations.size()) - 1; i > GameController::stationIndex;
+    for (int i = static_cast<int>(PlayerProgress::stations.size()) - 1; i > PlayerProgress::stationIndex;
          --i) {
-        const StationClass& s = *GameController::stations[static_cast<std::size_t>(i)];
+        const StationClass& s = *PlayerProgress::stations[static_cast<std::size_t>(i)];
         if (!s.unlock && s.canunlock()) next = i;
     }
     if (next < 0) return false;
@@ -381,10 +381,10 @@ bool Bot::ResearchDone(const StationClass& station) {
 }
 
 bool Bot::VisitForResearch() {
-    const int here = GameController::stationIndex;
+    const int here = PlayerProgress::stationIndex;
     int home = here, target = -1;
-    for (int i = 0; i < static_cast<int>(GameController::stations.size()); ++i) {
-        const StationClass& s = *GameController::stations[static_cast<std::size_t>(i)];
+    for (int i = 0; i < static_cast<int>(PlayerProgress::stations.size()); ++i) {
+        const StationClass& s = *PlayerProgress::stations[static_cast<std::size_t>(i)];
         if (!s.unlock) continue;
         home = i;
         if (i != here && target < 0 && ResearchDone(s)) target = i;
@@ -404,7 +404,7 @@ bool Bot::FinishReveal() {
 bool Bot::WorkCollection() {
     auto* panel = UIManager::FindPanel<CarManagerPanel>();
     if (!panel || !panel->ShowIng()) return false;
-    const CarClass* car = NextCar(GameController::currentStation());
+    const CarClass* car = NextCar(PlayerProgress::currentStation());
     // Nothing left to do there, or a card that will not take the press: close the list.
     if (!car || collectionWaits_ > 40 || car->id >= static_cast<int>(panel->caruis.size())) {
         collectionWaits_ = 0;
@@ -457,7 +457,7 @@ std::vector<Bot::Option> Bot::Options(StationClass& station) const {
         option.rank = price * BigInteger(inFront ? weight : 2 * weight);
         options.push_back(std::move(option));
     };
-    const int level = GameController::gameLevel;
+    const int level = PlayerProgress::gameLevel;
     for (int o = 0; o < 2; ++o) {
         ObjectsClass& obj = station.object(o);
         if (!obj.unlock) continue;
@@ -500,8 +500,8 @@ std::vector<Bot::Option> Bot::Options(StationClass& station) const {
                  {{}, {}, Surface::ParkPanel, Casino, nullptr, &ParkUpgradePanel::popbtnBtn}, Weight::Pop);
     }
     if (building) {
-        consider(GameController::offlineLevel < BuildingUpgradePanel::MaxOffline,
-                 GameController::OfflineLevelUpCost(),
+        consider(PlayerProgress::offlineLevel < BuildingUpgradePanel::MaxOffline,
+                 PlayerProgress::OfflineLevelUpCost(),
                  {{}, {}, Surface::BuildingPanel, 0, nullptr, nullptr, &BuildingUpgradePanel::offlinebtnBtn},
                  Weight::Offline);
         consider(station.ornamentsLevel < BuildingUpgradePanel::MaxOrnaments, station.OrnamentsLevelUpCost(),
@@ -544,7 +544,7 @@ bool Bot::Buy(const Option& option) {
                 return true;
             }
             if (front) return CloseModal();
-            const StationClass& s = GameController::currentStation();
+            const StationClass& s = PlayerProgress::currentStation();
             return TapInScene(scene().find(objectPath(s.index, option.objectsid, "Park/Cursor")));
         }
         case Surface::BuildingPanel: {

@@ -6,7 +6,8 @@
 #include "game/framework/BuildSettings.h"
 #include "game/framework/PellKit.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
+#include "game/model/GameAnalytics.h"
+#include "game/model/PlayerProgress.h"
 #include "game/services/AdDemoIOS.h"
 #include "game/services/AdsController.h"
 
@@ -37,12 +38,11 @@ void GameEntry::start() {
 }
 
 void GameEntry::OnApplicationQuit() {
-    GameController::AnalyticsLogEvent(
-        "app_exit",
-        {{"level_id", GameController::gameLevel},
-         {"coin_produce_all", PellKit::BigToString(CoinManager::level_produce)},
-         {"coin_consume_all", PellKit::BigToString(CoinManager::level_consume)}},
-        false);
+    GameAnalytics::AnalyticsLogEvent("app_exit",
+                                     {{"level_id", PlayerProgress::gameLevel},
+                                      {"coin_produce_all", PellKit::BigToString(CoinManager::level_produce)},
+                                      {"coin_consume_all", PellKit::BigToString(CoinManager::level_consume)}},
+                                     false);
 }
 
 void GameEntry::onDestroy() {

@@ -11,8 +11,8 @@
 #include "game/model/Arithmetic.h"
 #include "game/model/CarManager.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
 #include "game/model/GameHooks.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 
 using arith::add;
@@ -29,8 +29,8 @@ CarClass::CarClass(int carId, CarManagerState category, int categoryIndex, int s
 
 const StationClass* CarClass::ownerStation() const {
     if (state == CarManagerState::Daily) return nullptr;
-    if (stationIndex < 0 || stationIndex >= static_cast<int>(GameController::stations.size())) return nullptr;
-    return GameController::stations[static_cast<std::size_t>(stationIndex)].get();
+    if (stationIndex < 0 || stationIndex >= static_cast<int>(PlayerProgress::stations.size())) return nullptr;
+    return PlayerProgress::stations[static_cast<std::size_t>(stationIndex)].get();
 }
 
 int CarClass::UnLockAttribute() const {
@@ -70,7 +70,7 @@ int washLevel(const StationClass* station, ItemType type) {
 bool CarClass::CanClaim() const {
     switch (state) {
         case CarManagerState::Level:
-            return GameController::gameLevel >= UnLockAttribute();
+            return PlayerProgress::gameLevel >= UnLockAttribute();
         case CarManagerState::ItemLevel:
             return washLevel(ownerStation(), itemType) >= UnLockAttribute();
         case CarManagerState::Coin:
@@ -88,7 +88,7 @@ float CarClass::FiilAmount() const {
     const float need = static_cast<float>(UnLockAttribute());
     switch (state) {
         case CarManagerState::Level:
-            f = static_cast<float>(GameController::gameLevel) / need;
+            f = static_cast<float>(PlayerProgress::gameLevel) / need;
             break;
         case CarManagerState::ItemLevel:
             f = static_cast<float>(washLevel(ownerStation(), itemType)) / need;
@@ -119,7 +119,7 @@ void CarClass::Reserach() {
     CurrentAttribute = ResearchSeconds;
     reaching = true;
     researchTime = engine::Clock::now().toDateTimeText();
-    GameController::UpdateInfo();
+    PlayerProgress::UpdateInfo();
 }
 
 std::optional<engine::DateTime> CarClass::researchStart() const {
@@ -163,16 +163,16 @@ void CarClass::GetVideoTime() {
 void CarClass::UnLock() {
     unlock = true;
     if (state == CarManagerState::Level) {
-        for (const auto& station : GameController::stations) {
+        for (const auto& station : PlayerProgress::stations) {
             if (!station) continue;
             for (const auto& car : station->levelCarlist)
                 if (car && car->index == index) car->unlock = true;
         }
     }
     CarManager::SaveCars();
-    GameController::UpdateInfo();
+    PlayerProgress::UpdateInfo();
     // The unlock panel shows the model of the car just collected.
-    for (const auto& station : GameController::stations)
+    for (const auto& station : PlayerProgress::stations)
         if (station)
             for (const auto& car : station->carList)
                 if (car.get() == this) {

@@ -8,8 +8,9 @@
 #include "game/framework/DelayEventHandler.h"
 #include "game/framework/GoManager.h"
 #include "game/model/CarManager.h"
-#include "game/model/GameController.h"
+#include "game/model/GameAnalytics.h"
 #include "game/model/GameHooks.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/SaveJson.h"
 #include "game/model/TutorialController.h"
 
@@ -32,7 +33,7 @@ int DailyClass::carid() const {
 }
 
 BigInteger DailyClass::CoinReward() const {
-    return GameController::LevelUPEarning() * BigInteger(index + 1);
+    return PlayerProgress::LevelUPEarning() * BigInteger(index + 1);
 }
 
 void DailySignIn::StoreTable() {
@@ -128,12 +129,12 @@ void DailySignIn::ShowPanel() {
 }
 
 void DailySignIn::SignIn() {
-    GameController::AnalyticsLogEvent("btn_click",
-                                      {{"level_id", GameController::gameLevel},
-                                       {"name", "signin_click"},
-                                       {"rank", todayindex + 1},
-                                       {"scene", "scene_USA"}},
-                                      false);
+    GameAnalytics::AnalyticsLogEvent("btn_click",
+                                     {{"level_id", PlayerProgress::gameLevel},
+                                      {"name", "signin_click"},
+                                      {"rank", todayindex + 1},
+                                      {"scene", "scene_USA"}},
+                                     false);
     DailyClass& day = dailyClass[static_cast<std::size_t>(todayindex)];
     day.state = DailyRewradState::Got;
     if (day.carid() >= 0 && day.car) day.car->UnLock();

@@ -40,33 +40,11 @@ struct CoinRefresh final : engine::SceneSystem {
 
 // ---------------------------------------------------------------- derived values
 
-StationClass& GameController::currentStation() {
-    return *stations.at(static_cast<std::size_t>(stationIndex));
-}
-
-std::string GameController::currentStationStr() {
-    return StationClass::NameOf(stationIndex);
-}
-
 engine::GameObject* GameController::currentStationBehaviour() {
     if (!_instance || stationIndex < 0 ||
         stationIndex >= static_cast<int>(_instance->stationBehaviours.size()))
         return nullptr;
     return _instance->stationBehaviours[static_cast<std::size_t>(stationIndex)];
-}
-
-float GameController::levelUpExp() {
-    const long long need = std::clamp(80LL * gameLevel - 40, 40LL, 8000LL);
-    return static_cast<float>(need);
-}
-
-BigInteger GameController::LevelUPEarning() {
-    const long long level = gameLevel;
-    return BigInteger(level) * BigInteger(((level + 3) / 3) * 100) + BigInteger(500);
-}
-
-int GameController::offlineEarning() {
-    return arith::mul(arith::add(arith::mul(2, offlineLevel), 8), offlineLevel);
 }
 
 // ---------------------------------------------------------------- loading
@@ -234,16 +212,17 @@ void GameController::onDestroy() {
 
 // ---------------------------------------------------------------- refresh
 
-void GameController::UpdateInfo() {
+// The progression's refresh lives with the controller, which owns the storing of the stations.
+void PlayerProgress::UpdateInfo() {
     infoPending_ = false;
-    SaveStations();
+    GameController::SaveStations();
     if (stations.empty()) return;
     GameHooks::Current().refreshQueueTexts(stationIndex);
     UpdateBottom.invoke(currentStation());
     GameHooks::Current().refreshScenery(currentStation());
 }
 
-void GameController::FlushPendingInfo() {
+void PlayerProgress::FlushPendingInfo() {
     if (infoPending_) UpdateInfo();
 }
 
@@ -354,16 +333,6 @@ void GameController::ShowTicketUpEffect(int index) {
 
 // ---------------------------------------------------------------- offline upgrade
 
-BigInteger GameController::OfflineLevelUpCost() {
-    using arith::add;
-    using arith::mul;
-    using arith::sub;
-    const int l = offlineLevel;
-    const int cost = l < 50 ? add(mul(sub(l, 1), add(mul(3, l), 124)), 45)
-                            : add(mul(sub(l, 1), add(mul(25, l), 548)), 312);
-    return BigInteger(cost);
-}
-
 void GameController::OffLineLevelUp() {
     if (!CoinManager::Cost(OfflineLevelUpCost())) return;
     SFXManager::Play(2);
@@ -375,15 +344,8 @@ void GameController::OffLineLevelUp() {
 void GameController::ResetStatics() {
     GameAnalytics::ResetStatics();
     AdvertPacing::ResetStatics();
+    PlayerProgress::ResetStatics();
     _instance = nullptr;
-    stations.clear();
-    stationIndex = 0;
-    gameLevel = 1;
-    exp = 0;
-    offlineLevel = 1;
-    UpdateLevel.clear();
-    UpdateBottom.clear();
     saveSeconds = 0.0;
     saves = 0;
-    infoPending_ = false;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The game's progression: the four stations and which one is shown, the game level and
-// experience, the level-up, the offline-earnings level, and the refresh that stores the model and
-// updates the screen after every change.
+// The game's progression at work: loading and storing the stations, the level-up, the
+// offline-earnings level-up and the change of station.
 //
-// Its other concerns live in units of their own, which GameController carries under the names
-// the game's design gives them: the analytics entry (GameAnalytics: AnalyticsLogEvent,
+// Its concerns live in units of their own, which GameController carries under the names the
+// game's design gives them: the progression state, its derived values and refresh
+// (PlayerProgress: stations, stationIndex, gameLevel, exp, offlineLevel, currentStation,
+// UpdateInfo and the rest), the analytics entry (GameAnalytics: AnalyticsLogEvent,
 // isAnalyticsAva, logAnalytics, levelSessonid), the rating prompt and interstitial pacing of a
 // level-up (AdvertPacing: interStart, interInterval), the per-level play timer (LevelTimer:
 // levelTimer) and the background earnings of the stations not shown (BackgroundEarnings).
@@ -19,53 +20,38 @@
 #include "game/model/AdvertPacing.h"
 #include "game/model/GameAnalytics.h"
 #include "game/model/LevelTimer.h"
+#include "game/model/PlayerProgress.h"
 
 namespace engine {
 class GameObject;
 }
-class StationClass;
-using StationRef = std::shared_ptr<StationClass>;
-
-class GameController : public GoController, public GameAnalytics, public AdvertPacing, public LevelTimer {
+class GameController : public GoController,
+                       public PlayerProgress,
+                       public GameAnalytics,
+                       public AdvertPacing,
+                       public LevelTimer {
 public:
     void awake() override;
     void Init() override;
     void update() override;
     void onDestroy() override;
 
-    // Process-wide state (with interStart, interInterval, levelSessonid, isAnalyticsAva and
-    // logAnalytics from the units above).
+    // Process-wide state (with the progression, interStart, interInterval, levelSessonid,
+    // isAnalyticsAva and logAnalytics from the units above).
     static inline GameController* _instance = nullptr;
-    static inline std::vector<StationRef> stations;
-    static inline int stationIndex = 0;
-    static inline int gameLevel = 1;
-    static inline int exp = 0;
-    static inline int offlineLevel = 1;
-    static inline Action<int, float> UpdateLevel;
-    static inline Action<const StationClass&> UpdateBottom;
 
     // Fields of the controller object (with levelTimer from LevelTimer).
     int showRateLevel = 0;
     std::vector<engine::GameObject*> stationBehaviours;  // the station sceneries, by station index
     float leveluptimer = 15.0f;
 
-    // Derived values.
-    static StationClass& currentStation();
-    static std::string currentStationStr();
     static engine::GameObject* currentStationBehaviour();
-    static float levelUpExp();
-    static BigInteger LevelUPEarning();
-    static int offlineEarning();
 
     void GetExp();
     void LevelUp();
-    static BigInteger OfflineLevelUpCost();
     void OffLineLevelUp();
     void ChangeStation(int index);
     void UpdateCameraPos();
-    static void UpdateInfo();
-    // Runs the refresh a coin change asked for, if one is waiting (at the end of each frame).
-    static void FlushPendingInfo();
     static void SaveStations();
     // Time spent storing the stations on the game's thread, and how often (timing runs read it).
     static inline double saveSeconds = 0.0;
@@ -93,5 +79,4 @@ private:
     void ShowUnlockHint();
 
     int coinListener_ = 0;
-    static inline bool infoPending_ = false;
 };

@@ -5,8 +5,8 @@
 #include "engine/clock/Clock.h"
 #include "engine/storage/Settings.h"
 #include "game/framework/BigInteger.h"
-#include "game/model/GameController.h"
 #include "game/model/GameHooks.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/TutorialController.h"
 
 using engine::Settings;
@@ -27,7 +27,7 @@ void OffLineController::SaveTime() {
             if (minutes >= MinimumMinutes) {
                 minutes = std::clamp<long long>(minutes, 0, MaximumMinutes);
                 if (TutorialController::tutorialIndex() >= 4)
-                    GameHooks::Current().showOfflinePanel(BigInteger(GameController::offlineEarning()) *
+                    GameHooks::Current().showOfflinePanel(BigInteger(PlayerProgress::offlineEarning()) *
                                                           BigInteger(minutes));
             }
         }

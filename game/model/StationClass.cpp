@@ -3,8 +3,8 @@
 #include "engine/random/Random.h"
 #include "game/model/Arithmetic.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
 #include "game/model/GameHooks.h"
+#include "game/model/PlayerProgress.h"
 #include "game/services/SFXManager.h"
 
 using arith::add;
@@ -40,7 +40,7 @@ int32_t StationClass::SecondEarning() const {
 }
 
 bool StationClass::canunlock() const {
-    return GameController::gameLevel >= unlockLevel;
+    return PlayerProgress::gameLevel >= unlockLevel;
 }
 
 CarRef StationClass::GetRandomCar() const {
@@ -114,7 +114,7 @@ void StationClass::OrnamentsLevelUp() {
     if (!CoinManager::Cost(OrnamentsLevelUpCost())) return;
     ornamentsLevel += 1;
     SFXManager::Play(2);
-    GameController::UpdateInfo();
+    PlayerProgress::UpdateInfo();
     GameHooks::Current().unlockOrnaments();
 }
 
@@ -123,7 +123,7 @@ std::string pair(const char* key, int value) {
     return std::string(key) + std::to_string(value) + "|";
 }
 const StationClass& current() {
-    return GameController::currentStation();
+    return PlayerProgress::currentStation();
 }
 const ObjectsClass& currentObject(int o) {
     return current().object(o);
@@ -144,7 +144,7 @@ std::string StationClass::BtnRankStr2() const {
 std::string StationClass::BtnRankStr3() const {
     const auto& w = currentObject(0);
     return pair("wash_ticket=", w.ticketLevel > 0 ? w.ticketLevel : 0) +
-           pair("offline=", GameController::offlineLevel) + pair("ornaments=", current().ornamentsLevel);
+           pair("offline=", PlayerProgress::offlineLevel) + pair("ornaments=", current().ornamentsLevel);
 }
 
 std::string StationClass::BtnRankStr4() const {

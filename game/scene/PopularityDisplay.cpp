@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "game/model/GameController.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 
 void PopularityDisplay::start() {
-    listener_ = GameController::UpdateBottom.add([this](const StationClass& s) { Refresh(s); });
+    listener_ = PlayerProgress::UpdateBottom.add([this](const StationClass& s) { Refresh(s); });
     RefreshFromModel();
     started_ = true;
 }
@@ -16,12 +16,12 @@ void PopularityDisplay::onEnable() {
 }
 
 void PopularityDisplay::onDestroy() {
-    GameController::UpdateBottom.remove(listener_);
+    PlayerProgress::UpdateBottom.remove(listener_);
 }
 
 void PopularityDisplay::RefreshFromModel() {
-    if (stationindex >= 0 && stationindex < static_cast<int>(GameController::stations.size()))
-        Refresh(*GameController::stations[static_cast<std::size_t>(stationindex)]);
+    if (stationindex >= 0 && stationindex < static_cast<int>(PlayerProgress::stations.size()))
+        Refresh(*PlayerProgress::stations[static_cast<std::size_t>(stationindex)]);
 }
 
 void PopularityDisplay::Refresh(const StationClass& station) {

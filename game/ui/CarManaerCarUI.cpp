@@ -14,7 +14,8 @@
 #include "game/framework/PellKit.h"
 #include "game/framework/StringClass.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
+#include "game/model/GameAnalytics.h"
+#include "game/model/PlayerProgress.h"
 #include "game/scene/CarRenderCamera.h"
 #include "game/services/AdDemoIOS.h"
 #include "game/services/AdsController.h"
@@ -241,9 +242,9 @@ void CarManaerCarUI::LogOffer(const char* eventName, bool ready, int btnHide) co
     std::vector<TempParameter> p{{"opp_session_id", sessionId},
                                  {"ad_ready", ready ? 1 : 0},
                                  {"scene", "scene_ResearchCar"},
-                                 {"level_id", GameController::gameLevel}};
+                                 {"level_id", PlayerProgress::gameLevel}};
     if (btnHide >= 0) p.emplace_back("btn_hide", btnHide);
-    GameController::AnalyticsLogEvent(eventName, p, true);
+    GameAnalytics::AnalyticsLogEvent(eventName, p, true);
 }
 
 void CarManaerCarUI::ResetVideo() {
@@ -307,16 +308,16 @@ void CarManaerCarUI::CollectAndClose() {
 }
 
 void CarManaerCarUI::LogClaim(const char* name, int rank, const std::string* coinConsume) const {
-    std::vector<TempParameter> p{{"level_id", GameController::gameLevel},
+    std::vector<TempParameter> p{{"level_id", PlayerProgress::gameLevel},
                                  {"name", name},
                                  {"rank", rank},
-                                 {"scene", "scene_" + GameController::currentStationStr()}};
+                                 {"scene", "scene_" + PlayerProgress::currentStationStr()}};
     if (coinConsume) {
         p.emplace_back("coin_consume", *coinConsume);
         p.emplace_back("coin_consume_all", PellKit::BigToString(CoinManager::level_consume));
         p.emplace_back("coin_produce_all", PellKit::BigToString(CoinManager::level_produce));
     }
-    GameController::AnalyticsLogEvent("btn_click", p, false);
+    GameAnalytics::AnalyticsLogEvent("btn_click", p, false);
 }
 
 void CarManaerCarUI::OnVideoBtnClick() {

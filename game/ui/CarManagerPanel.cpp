@@ -9,7 +9,7 @@
 #include "engine/ui/UiText.h"
 #include "game/framework/PellKit.h"
 #include "game/framework/StringClass.h"
-#include "game/model/GameController.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 #include "game/services/HapticController.h"
 #include "game/services/SFXManager.h"
@@ -59,7 +59,7 @@ void CarManagerPanel::Adapt() {
 
 void CarManagerPanel::LShow() {
     UIPanel::LShow();
-    const auto station = static_cast<std::size_t>(GameController::stationIndex);
+    const auto station = static_cast<std::size_t>(PlayerProgress::stationIndex);
     if (station < countrySprites.size())
         for (engine::UiImage* flag : countryIcon)
             if (flag) flag->setSprite(countrySprites[station]);
@@ -89,7 +89,7 @@ void CarManagerPanel::UpdateInfo() {
     for (const auto& page : caruisPages)
         for (std::size_t k = 0; k < page.size(); ++k)
             if (page[k]) page[k]->setSiblingIndex(static_cast<int>(k));
-    const StationClass& station = GameController::currentStation();
+    const StationClass& station = PlayerProgress::currentStation();
     for (std::size_t i = 0; i < caruis.size(); ++i)
         caruis[i]->UpdateInfo(i < station.carList.size() ? station.carList[i] : nullptr);
     LayOutPages();

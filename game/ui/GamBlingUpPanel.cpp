@@ -7,7 +7,7 @@
 #include "engine/ui/UiText.h"
 #include "game/framework/GoManager.h"
 #include "game/framework/PellKit.h"
-#include "game/model/GameController.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 #include "game/scene/LevelController.h"
 #include "game/services/HapticController.h"
@@ -29,7 +29,7 @@ constexpr int Casino = 2;
 void GamBlingUpPanel::awake() {
     UIPanel::awake();
     GetCompontent();
-    bottomListener_ = GameController::UpdateBottom.add([this](const StationClass& s) { UpdateInfo(s); });
+    bottomListener_ = PlayerProgress::UpdateBottom.add([this](const StationClass& s) { UpdateInfo(s); });
 }
 
 void GamBlingUpPanel::GetCompontent() {
@@ -56,12 +56,12 @@ void GamBlingUpPanel::GetCompontent() {
 }
 
 void GamBlingUpPanel::onDestroy() {
-    GameController::UpdateBottom.remove(bottomListener_);
+    PlayerProgress::UpdateBottom.remove(bottomListener_);
 }
 
 void GamBlingUpPanel::LShow() {
     UIPanel::LShow();
-    if (!GameController::stations.empty()) UpdateInfo(GameController::currentStation());
+    if (!PlayerProgress::stations.empty()) UpdateInfo(PlayerProgress::currentStation());
     PlayModalPopIn(backImg ? &backImg->gameObject() : nullptr,
                    closebtnBtn ? &closebtnBtn->gameObject() : nullptr, 2);
 }
@@ -73,7 +73,7 @@ void GamBlingUpPanel::LHide() {
 
 void GamBlingUpPanel::UpdateInfo(const StationClass& station) {
     const ObjectsClass& casino = station.object(Casino);
-    const bool locked = GameController::gameLevel < casino.unlockLevel;
+    const bool locked = PlayerProgress::gameLevel < casino.unlockLevel;
     panelkit::Show(unlockbtnBtn, !locked);
     panelkit::Show(lockbtnBtn, locked);
     if (locked)
@@ -83,16 +83,16 @@ void GamBlingUpPanel::UpdateInfo(const StationClass& station) {
 }
 
 void GamBlingUpPanel::OnUnLockBtnBtnClick() {
-    StationClass& station = GameController::currentStation();
+    StationClass& station = PlayerProgress::currentStation();
     ObjectsClass& casino = station.object(Casino);
     // The button shows only from the casino's level; a press that arrives later changes nothing.
-    if (GameController::gameLevel < casino.unlockLevel) return;
+    if (PlayerProgress::gameLevel < casino.unlockLevel) return;
     casino.unlock = true;
     if (auto* levels = GoManager::FindController<LevelController>())
         if (LevelControllerChild* layout = levels->At(station.index, Casino)) layout->ActiveCurrentLevel();
     Hide();
     if (auto* park = UIManager::FindPanel<ParkUpgradePanel>()) park->Show(Casino);
-    GameController::UpdateInfo();
+    PlayerProgress::UpdateInfo();
 }
 
 void GamBlingUpPanel::OnCloseBtnBtnClick() {

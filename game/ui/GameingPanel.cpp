@@ -13,9 +13,10 @@
 #include "game/framework/StringClass.h"
 #include "game/model/CoinManager.h"
 #include "game/model/DailySignIn.h"
-#include "game/model/GameController.h"
+#include "game/model/GameAnalytics.h"
 #include "game/model/GameFlow.h"
 #include "game/model/GameHooks.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CameraController.h"
@@ -82,8 +83,8 @@ void GameingPanel::GetCompontent() {
     FitTallScreens();
     coinListener_ = CoinManager::UpdateCoin.add([this](const std::string& t) { UpdateCoin(t); });
     bottomListener_ =
-        GameController::UpdateBottom.add([this](const StationClass& s) { UpdateBottomText(s); });
-    levelListener_ = GameController::UpdateLevel.add([this](int l, float e) { UpdateLevel(l, e); });
+        PlayerProgress::UpdateBottom.add([this](const StationClass& s) { UpdateBottomText(s); });
+    levelListener_ = PlayerProgress::UpdateLevel.add([this](int l, float e) { UpdateLevel(l, e); });
     SFXManager::UpdateVolume.set([this](float v) { UpdateSound(v); });
 }
 
@@ -98,8 +99,8 @@ void GameingPanel::FitTallScreens() {
 
 void GameingPanel::onDestroy() {
     CoinManager::UpdateCoin.remove(coinListener_);
-    GameController::UpdateBottom.remove(bottomListener_);
-    GameController::UpdateLevel.remove(levelListener_);
+    PlayerProgress::UpdateBottom.remove(bottomListener_);
+    PlayerProgress::UpdateLevel.remove(levelListener_);
     HapticController::UnBindEvent(shakeListener_);
 }
 
@@ -202,17 +203,17 @@ void GameingPanel::UpdateBottomText(const StationClass& station) {
     }
     if (bottomui) bottomui->UpdateBottomText(station);
     const BigInteger& coins = CoinManager::coin();
-    const bool offline = GameController::offlineLevel < 100 && coins >= GameController::OfflineLevelUpCost();
-    const bool ornaments = GameController::gameLevel >= station.OrnamentsCanUnLockLevel() &&
+    const bool offline = PlayerProgress::offlineLevel < 100 && coins >= PlayerProgress::OfflineLevelUpCost();
+    const bool ornaments = PlayerProgress::gameLevel >= station.OrnamentsCanUnLockLevel() &&
                            station.ornamentsLevel <= 13 && coins >= station.OrnamentsLevelUpCost();
     show(buildingEffect, offline || ornaments);
     bool openable = false;
-    for (const auto& s : GameController::stations) openable = openable || (s && !s->unlock && s->canunlock());
+    for (const auto& s : PlayerProgress::stations) openable = openable || (s && !s->unlock && s->canunlock());
     show(conutryEffect, openable);
 }
 
 void GameingPanel::UpdateCountryIcon() {
-    const auto i = static_cast<std::size_t>(GameController::stationIndex);
+    const auto i = static_cast<std::size_t>(PlayerProgress::stationIndex);
     if (countryBtnImg && i < countryIcons.size()) countryBtnImg->setSprite(countryIcons[i]);
 }
 
@@ -245,7 +246,7 @@ void GameingPanel::OnLevelUpBtnBtnClick() {
     if (t > 3) GameHooks::Current().hideLevelUpTutorial();
     SFXManager::Play(5);
     if (const GameHooks& hooks = GameHooks::Current(); hooks.showLevelUpReward.filled()) {
-        hooks.showLevelUpReward(GameController::LevelUPEarning());
+        hooks.showLevelUpReward(PlayerProgress::LevelUPEarning());
     } else {
         // What the reward panel does: pay the earning once and level up (three times, without a
         // video, in the tutorial's claim step, which then goes on to the first upgrade).
@@ -263,11 +264,11 @@ void GameingPanel::OnLevelUpBtnBtnClick() {
 }
 
 void GameingPanel::LogButton(const char* name) const {
-    GameController::AnalyticsLogEvent("btn_click",
-                                      {{"level_id", GameController::gameLevel},
-                                       {"name", name},
-                                       {"scene", "scene_" + GameController::currentStationStr()}},
-                                      false);
+    GameAnalytics::AnalyticsLogEvent("btn_click",
+                                     {{"level_id", PlayerProgress::gameLevel},
+                                      {"name", name},
+                                      {"scene", "scene_" + PlayerProgress::currentStationStr()}},
+                                     false);
 }
 
 void GameingPanel::OnCountryBtnClick() {

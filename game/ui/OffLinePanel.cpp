@@ -9,7 +9,7 @@
 #include "game/framework/PellKit.h"
 #include "game/framework/StringClass.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
+#include "game/model/PlayerProgress.h"
 #include "game/services/AdDemoIOS.h"
 #include "game/services/AdsController.h"
 #include "game/services/HapticController.h"
@@ -49,7 +49,7 @@ void OffLinePanel::Adapt() {
 }
 
 void OffLinePanel::ShowStandalone() {
-    Show(BigInteger(GameController::offlineEarning()) * BigInteger(StandaloneMinutes));
+    Show(BigInteger(PlayerProgress::offlineEarning()) * BigInteger(StandaloneMinutes));
 }
 
 void OffLinePanel::Show(const BigInteger& earning) {

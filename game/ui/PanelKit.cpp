@@ -5,7 +5,8 @@
 #include "engine/ui/UiText.h"
 #include "game/framework/PellKit.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
+#include "game/model/GameAnalytics.h"
+#include "game/model/PlayerProgress.h"
 
 namespace panelkit {
 
@@ -37,24 +38,23 @@ void SetBuyable(engine::UiButton* button, engine::UiImage* image,
 }
 
 void LogPurchase(const std::string& name, int rank, const BigInteger& cost) {
-    GameController::AnalyticsLogEvent(
-        "btn_click",
-        {{"level_id", GameController::gameLevel},
-         {"name", name},
-         {"rank", rank},
-         {"scene", "scene_" + GameController::currentStationStr()},
-         {"coin_consume", PellKit::BigToString(cost)},
-         {"coin_consume_all", PellKit::BigToString(CoinManager::level_consume)},
-         {"coin_produce_all", PellKit::BigToString(CoinManager::level_produce)}},
-        false);
+    GameAnalytics::AnalyticsLogEvent("btn_click",
+                                     {{"level_id", PlayerProgress::gameLevel},
+                                      {"name", name},
+                                      {"rank", rank},
+                                      {"scene", "scene_" + PlayerProgress::currentStationStr()},
+                                      {"coin_consume", PellKit::BigToString(cost)},
+                                      {"coin_consume_all", PellKit::BigToString(CoinManager::level_consume)},
+                                      {"coin_produce_all", PellKit::BigToString(CoinManager::level_produce)}},
+                                     false);
 }
 
 void LogButton(const std::string& name) {
-    GameController::AnalyticsLogEvent("btn_click",
-                                      {{"level_id", GameController::gameLevel},
-                                       {"name", name},
-                                       {"scene", "scene_" + GameController::currentStationStr()}},
-                                      false);
+    GameAnalytics::AnalyticsLogEvent("btn_click",
+                                     {{"level_id", PlayerProgress::gameLevel},
+                                      {"name", name},
+                                      {"scene", "scene_" + PlayerProgress::currentStationStr()}},
+                                     false);
 }
 
 }  // namespace panelkit

@@ -8,7 +8,7 @@
 #include "game/framework/PellKit.h"
 #include "game/framework/StringClass.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 #include "game/services/HapticController.h"
 #include "game/services/SFXManager.h"
@@ -36,8 +36,8 @@ engine::RectTransform* rectOf(const UiImage* image) {
 void ParkUpgradePanel::awake() {
     UIPanel::awake();
     GetCompontent();
-    bottomListener_ = GameController::UpdateBottom.add([this](const StationClass& s) { UpdateInfo(s); });
-    GameController::UpdateInfo();
+    bottomListener_ = PlayerProgress::UpdateBottom.add([this](const StationClass& s) { UpdateInfo(s); });
+    PlayerProgress::UpdateInfo();
 }
 
 void ParkUpgradePanel::GetCompontent() {
@@ -83,7 +83,7 @@ void ParkUpgradePanel::GetCompontent() {
 }
 
 void ParkUpgradePanel::onDestroy() {
-    GameController::UpdateBottom.remove(bottomListener_);
+    PlayerProgress::UpdateBottom.remove(bottomListener_);
 }
 
 void ParkUpgradePanel::Adapt() {
@@ -99,7 +99,7 @@ void ParkUpgradePanel::ShowStandalone() {
 void ParkUpgradePanel::Show(int id) {
     objectsid = id;
     Show();
-    UpdateInfo(GameController::currentStation());
+    UpdateInfo(PlayerProgress::currentStation());
     panelkit::SetText(titleText, StringClass::Get(objectsid == Casino ? 24 : 37));
     panelkit::Show(ticketImg, objectsid != Casino);
     StackRows();
@@ -175,7 +175,7 @@ void ParkUpgradePanel::RefreshUnlockableRow(const Row& row, int level, const Big
                                             int unlockLevel) const {
     panelkit::SetText(row.level, StringClass::Get(5) + " " + std::to_string(level));
     panelkit::SetText(row.cost, PellKit::BigToString(cost));
-    if (GameController::gameLevel < unlockLevel) {
+    if (PlayerProgress::gameLevel < unlockLevel) {
         panelkit::SetText(row.cost, StringClass::Get(26));
         SetBuyable(row, false);
         panelkit::SetColor(row.icon, panelkit::Gray);
@@ -216,7 +216,7 @@ void ParkUpgradePanel::UpdateInfo(const StationClass& station) {
 // ---------------------------------------------------------------- buttons
 
 ObjectsClass& ParkUpgradePanel::Current() const {
-    return GameController::currentStation().object(objectsid);
+    return PlayerProgress::currentStation().object(objectsid);
 }
 
 void ParkUpgradePanel::Buy(void (ObjectsClass::*levelUp)(), int ObjectsClass::*level, const BigInteger& cost,

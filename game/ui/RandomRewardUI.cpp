@@ -7,7 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiButton.h"
 #include "game/framework/BigInteger.h"
-#include "game/model/GameController.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CameraController.h"
 #include "game/services/AdDemoIOS.h"
@@ -78,5 +78,5 @@ void RandomRewardUI::Collapse() {
 
 void RandomRewardUI::OnBubbleClick() {
     AdsController::ShowVideo(VideoType::Coin, sessionId,
-                             GameController::LevelUPEarning() * BigInteger(RewardLevelUps));
+                             PlayerProgress::LevelUPEarning() * BigInteger(RewardLevelUps));
 }

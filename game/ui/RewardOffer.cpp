@@ -7,7 +7,8 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "game/framework/PellKit.h"
-#include "game/model/GameController.h"
+#include "game/model/GameAnalytics.h"
+#include "game/model/PlayerProgress.h"
 #include "game/services/AdDemoIOS.h"
 
 std::string RewardOffer::NewSession() {
@@ -15,32 +16,32 @@ std::string RewardOffer::NewSession() {
 }
 
 void RewardOffer::LogOpportunity(const std::string& session, int ready, const std::string& scene) {
-    GameController::AnalyticsLogEvent("reward_opportunity",
-                                      {{"opp_session_id", session},
-                                       {"ad_ready", ready},
-                                       {"scene", scene},
-                                       {"level_id", GameController::gameLevel}},
-                                      true);
+    GameAnalytics::AnalyticsLogEvent("reward_opportunity",
+                                     {{"opp_session_id", session},
+                                      {"ad_ready", ready},
+                                      {"scene", scene},
+                                      {"level_id", PlayerProgress::gameLevel}},
+                                     true);
 }
 
 void RewardOffer::LogShown(const std::string& session, int ready, const std::string& scene,
                            bool checkvideoing) {
-    GameController::AnalyticsLogEvent("reward_btn_show",
-                                      {{"opp_session_id", session},
-                                       {"ad_ready", ready},
-                                       {"scene", scene},
-                                       {"level_id", GameController::gameLevel}},
-                                      checkvideoing);
+    GameAnalytics::AnalyticsLogEvent("reward_btn_show",
+                                     {{"opp_session_id", session},
+                                      {"ad_ready", ready},
+                                      {"scene", scene},
+                                      {"level_id", PlayerProgress::gameLevel}},
+                                     checkvideoing);
 }
 
 void RewardOffer::LogChanged(const std::string& session, bool ready, const std::string& scene) {
-    GameController::AnalyticsLogEvent("reward_btn_show",
-                                      {{"opp_session_id", session},
-                                       {"ad_ready", ready ? 1 : 0},
-                                       {"scene", scene},
-                                       {"level_id", GameController::gameLevel},
-                                       {"btn_hide", ready ? 0 : 1}},
-                                      true);
+    GameAnalytics::AnalyticsLogEvent("reward_btn_show",
+                                     {{"opp_session_id", session},
+                                      {"ad_ready", ready ? 1 : 0},
+                                      {"scene", scene},
+                                      {"level_id", PlayerProgress::gameLevel},
+                                      {"btn_hide", ready ? 0 : 1}},
+                                     true);
 }
 
 void RewardOffer::UpdateVideoButton(engine::UiButton* button, engine::UiImage* image,

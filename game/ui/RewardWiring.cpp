@@ -9,9 +9,9 @@
 #include "game/framework/GoManager.h"
 #include "game/model/CoinManager.h"
 #include "game/model/DailySignIn.h"
-#include "game/model/GameController.h"
 #include "game/model/GameHooks.h"
 #include "game/model/GiftManager.h"
+#include "game/model/PlayerProgress.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGenerator.h"
 #include "game/services/AdsController.h"
@@ -98,7 +98,7 @@ void connectOffers(GameHooks& hooks, const void* owner) {
 // The free gift holds one level-up earning, paid with a burst at the gift button.
 void connectGift() {
     giftListener = GiftManager::OnGiftBtnClickEvent.add([] {
-        CoinManager::AddCoin(GameController::LevelUPEarning());
+        CoinManager::AddCoin(PlayerProgress::LevelUPEarning());
         const GameingPanel* main = UIManager::FindPanel<GameingPanel>();
         engine::GameObject* gift = main ? main->gameObject().find("Side/GiftBtn") : nullptr;
         // The attention wiggle stopped where it was: the box stands up again.

@@ -15,8 +15,9 @@
 #include "game/framework/GoManager.h"
 #include "game/framework/PellKit.h"
 #include "game/framework/StringClass.h"
-#include "game/model/GameController.h"
+#include "game/model/GameAnalytics.h"
 #include "game/model/GameHooks.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGenerator.h"
@@ -306,8 +307,8 @@ void TutorialPanel::HideFinger() {
 // ---------------------------------------------------------------- the steps
 
 void TutorialPanel::LogStep(const char* name) {
-    GameController::AnalyticsLogEvent(
-        "btn_click", {{"level_id", GameController::gameLevel}, {"name", name}, {"scene", "scene_USA"}},
+    GameAnalytics::AnalyticsLogEvent(
+        "btn_click", {{"level_id", PlayerProgress::gameLevel}, {"name", name}, {"scene", "scene_USA"}},
         false);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/ui/UiText.h"
 #include "game/framework/DelayEventHandler.h"
 #include "game/framework/StringClass.h"
-#include "game/model/GameController.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 #include "game/scene/ModelStage.h"
 #include "game/services/SFXManager.h"
@@ -143,7 +143,7 @@ void UnLockVehiclePanel::ShowCar(const CarClass& car) {
 }
 
 void UnLockVehiclePanel::ShowStandalone() {
-    const StationClass& station = GameController::currentStation();
+    const StationClass& station = PlayerProgress::currentStation();
     if (station.carList.empty() || !station.carList.front()) return;
     ShowCar(*station.carList.front());
 }

@@ -6,7 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/content/BotHand.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 #include "game/ui/BottomUpgradeUI.h"
 #include "game/ui/GameingPanel.h"
@@ -17,7 +17,7 @@ namespace {
 class BotHandTest : public GameFixture {
 protected:
     BottomUpgradeUI& bar() { return *UIManager::GetPanel<GameingPanel>()->bottomui; }
-    ObjectsClass& wash() { return GameController::currentStation().object(0); }
+    ObjectsClass& wash() { return PlayerProgress::currentStation().object(0); }
     void richPlayer() {
         CoinManager::AddCoin(BigInteger(1'000'000'000));
         frame();

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/content/Bot.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 #include "game/ui/BuildingUpgradePanel.h"
 #include "game/ui/GamBlingUpPanel.h"
@@ -18,7 +18,7 @@ namespace {
 class BotTest : public GameFixture {
 protected:
     Bot& addBot() { return *scene->createObject("[Bot]")->addComponent<Bot>(); }
-    ObjectsClass& object(int o) { return GameController::currentStation().object(o); }
+    ObjectsClass& object(int o) { return PlayerProgress::currentStation().object(o); }
     // Plays until the condition holds, noting every panel the bot had open on the way.
     bool playUntil(const std::function<bool()>& done, double seconds) {
         return runUntil(
@@ -44,21 +44,21 @@ TEST_F(BotTest, BuysTrafficQueueAndDecorationsThroughThePanelsItOpens) {
     ASSERT_TRUE(
         playUntil([&] { return object(0).carFrequencyLevel > 1 && object(0).lineCapacityLevel > 1; }, 60));
     EXPECT_TRUE(wasOpen<ParkUpgradePanel>()) << "opened by a tap on the wash's parking area";
-    ASSERT_TRUE(playUntil([&] { return GameController::offlineLevel > 1; }, 60));
+    ASSERT_TRUE(playUntil([&] { return PlayerProgress::offlineLevel > 1; }, 60));
     EXPECT_TRUE(wasOpen<BuildingUpgradePanel>()) << "opened with the main screen's building button";
     EXPECT_GT(bot.purchases, 0);
 }
 
 TEST_F(BotTest, OpensTheCasinoThroughItsBoardAndEntersAnOpenCountryThroughTheCountryPanel) {
     startGame(true, true);
-    GameController::gameLevel = object(2).unlockLevel;
+    PlayerProgress::gameLevel = object(2).unlockLevel;
     addBot();
     ASSERT_TRUE(playUntil([&] { return object(2).unlock; }, 30));
     EXPECT_TRUE(wasOpen<GamBlingUpPanel>());
     EXPECT_EQ(UIManager::GetPanel<ParkUpgradePanel>()->objectsid, 2)
         << "the casino's rows follow its opening";
-    GameController::gameLevel = GameController::stations[1]->unlockLevel;
-    ASSERT_TRUE(playUntil([] { return GameController::stationIndex == 1; }, 30));
+    PlayerProgress::gameLevel = PlayerProgress::stations[1]->unlockLevel;
+    ASSERT_TRUE(playUntil([] { return PlayerProgress::stationIndex == 1; }, 30));
     EXPECT_TRUE(wasOpen<SelectCountryPanel>());
     EXPECT_FALSE(UIManager::GetPanel<SelectCountryPanel>()->ShowIng());
 }

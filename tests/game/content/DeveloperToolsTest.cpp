@@ -16,8 +16,8 @@
 #include "game/content/dev/TestScenes.h"
 #include "game/framework/DeveloperMode.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
 #include "game/model/GameHooks.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CarRenderCamera.h"
 #include "game/ui/EffectPanels.h"
@@ -56,7 +56,7 @@ TEST_F(DeveloperToolsTest, TheTestPanelPaysLevelsUpAndStepsTheTutorialAtATap) {
     press(button("[Developer]/TestPanel/Card/Coins+1B"));
     EXPECT_EQ(CoinManager::coin(), BigInteger(1'000'000)) << "shown as 1B";
     press(button("[Developer]/TestPanel/Card/LevelUp"));
-    EXPECT_EQ(GameController::gameLevel, 2);
+    EXPECT_EQ(PlayerProgress::gameLevel, 2);
     press(button("[Developer]/TestPanel/Card/StepBack"));
     EXPECT_EQ(TutorialController::tutorialIndex(), 9);
     press(button("[Developer]/TestPanel/Card/CloseBtn"));
@@ -97,7 +97,7 @@ TEST_F(DeveloperToolsTest, TheClockJumpsAheadAndTheGameOffersWhatTheGapEarned) {
     testPanel().JumpClock(3600.0);
     EXPECT_NEAR((engine::Clock::now() - before).totalSeconds(), 3600.0, 1.0);
     runSeconds(1.5);
-    EXPECT_EQ(offered, BigInteger(GameController::offlineEarning()) * BigInteger(60))
+    EXPECT_EQ(offered, BigInteger(PlayerProgress::offlineEarning()) * BigInteger(60))
         << "an hour away earns sixty minutes";
 }
 

@@ -6,7 +6,8 @@
 #include "game/content/dev/HiddenTaps.h"
 #include "game/framework/DeveloperMode.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
+#include "game/model/GameAnalytics.h"
+#include "game/model/PlayerProgress.h"
 #include "tests/game/support/GameFixture.h"
 
 TEST(TapStreak, CountsTapsLessThanAThirdOfASecondApartAndRestartsAfterAPause) {
@@ -54,18 +55,18 @@ TEST_F(HiddenTapsTest, TheRoofPaysAndLevelsUpAtEveryTapFromTheTwentyFirstOfAQuic
     startDeveloperGame();
     tapTimes(Roof, 20);
     EXPECT_EQ(CoinManager::coin(), BigInteger(0));
-    EXPECT_EQ(GameController::gameLevel, 1);
+    EXPECT_EQ(PlayerProgress::gameLevel, 1);
     tapTimes(Roof, 1);
     EXPECT_EQ(CoinManager::coin(), BigInteger(100'000'000));
-    EXPECT_EQ(GameController::gameLevel, 2);
+    EXPECT_EQ(PlayerProgress::gameLevel, 2);
     tapTimes(Roof, 2);
-    EXPECT_EQ(GameController::gameLevel, 4);
+    EXPECT_EQ(PlayerProgress::gameLevel, 4);
 
     runSeconds(0.5);  // a pause: the next streak starts from one
     tapTimes(Roof, 20);
-    EXPECT_EQ(GameController::gameLevel, 4);
+    EXPECT_EQ(PlayerProgress::gameLevel, 4);
     tapTimes(Roof, 1);
-    EXPECT_EQ(GameController::gameLevel, 5);
+    EXPECT_EQ(PlayerProgress::gameLevel, 5);
 }
 
 TEST_F(HiddenTapsTest, TheRoofCountsNoTapAtOrBelowMinusFourHundredInterfaceUnits) {
@@ -93,10 +94,10 @@ TEST_F(HiddenTapsTest, TheSignSwitchesOnTheAnalyticsEchoFromTheTwentyFirstTap) {
     tapTimes(Sign, 15);
     runSeconds(0.4);
     tapTimes(Sign, 20);
-    EXPECT_FALSE(GameController::logAnalytics) << "the pause restarted the count";
+    EXPECT_FALSE(GameAnalytics::logAnalytics) << "the pause restarted the count";
     tapTimes(Sign, 1);
-    EXPECT_TRUE(GameController::logAnalytics);
-    EXPECT_EQ(GameController::gameLevel, 1) << "the sign is not the roof";
+    EXPECT_TRUE(GameAnalytics::logAnalytics);
+    EXPECT_EQ(PlayerProgress::gameLevel, 1) << "the sign is not the roof";
 }
 
 TEST_F(HiddenTapsTest, APlayersGameHasNeitherControl) {

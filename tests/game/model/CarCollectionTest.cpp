@@ -3,8 +3,8 @@
 #include "game/framework/PellKit.h"
 #include "game/model/CarManager.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
 #include "game/model/GameHooks.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/SaveJson.h"
 #include "tests/game/support/ModelFixture.h"
 
@@ -48,8 +48,8 @@ TEST_F(CarCollectionTest, NewStationOwnsOnlyItsFirstLevelCarWithIdsInListOrder) 
 
 TEST_F(CarCollectionTest, ClaimRulesAndProgressByCategory) {
     startGame();
-    StationClass& s = GameController::currentStation();
-    GameController::gameLevel = 5;
+    StationClass& s = PlayerProgress::currentStation();
+    PlayerProgress::gameLevel = 5;
     EXPECT_TRUE(s.levelCarlist[2]->CanClaim());
     EXPECT_FALSE(s.levelCarlist[3]->CanClaim());
     EXPECT_FLOAT_EQ(s.levelCarlist[3]->FiilAmount(), 5.0f / 8.0f);
@@ -71,24 +71,24 @@ TEST_F(CarCollectionTest, CollectingALevelCarCollectsItInEveryStation) {
     startGame();
     CarRef shown;
     hooks().showUnlockedCar.fill(this, [&](const CarRef& c) { shown = c; });
-    GameController::stations[0]->levelCarlist[3]->UnLock();
-    for (const auto& s : GameController::stations) EXPECT_TRUE(s->levelCarlist[3]->unlock) << s->index;
-    EXPECT_FALSE(GameController::stations[1]->levelCarlist[4]->unlock);
-    EXPECT_EQ(shown, GameController::stations[0]->levelCarlist[3]);
+    PlayerProgress::stations[0]->levelCarlist[3]->UnLock();
+    for (const auto& s : PlayerProgress::stations) EXPECT_TRUE(s->levelCarlist[3]->unlock) << s->index;
+    EXPECT_FALSE(PlayerProgress::stations[1]->levelCarlist[4]->unlock);
+    EXPECT_EQ(shown, PlayerProgress::stations[0]->levelCarlist[3]);
     EXPECT_NE(
         Settings::getString("jsonkey").find("\"id\":3,\"index\":3,\"stationIndex\":3,\"researchTime\":null,"
                                             "\"claimed\":false,\"reaching\":false,\"state\":1,\"itemType\":0,"
                                             "\"unlock\":true"),
         std::string::npos);
-    GameController::stations[0]->coinCarList[2]->UnLock();
-    EXPECT_FALSE(GameController::stations[1]->coinCarList[2]->unlock) << "only level cars are shared";
+    PlayerProgress::stations[0]->coinCarList[2]->UnLock();
+    EXPECT_FALSE(PlayerProgress::stations[1]->coinCarList[2]->unlock) << "only level cars are shared";
 }
 
 TEST_F(CarCollectionTest, ResearchTakesTwelveHoursOfClockTimeAndVideosCutTwoHoursEach) {
     startGame();
-    CarClass& car = *GameController::currentStation().researchCarList[0];
+    CarClass& car = *PlayerProgress::currentStation().researchCarList[0];
     EXPECT_TRUE(car.CanResearch());
-    EXPECT_FALSE(GameController::currentStation().researchCarList[1]->CanResearch());
+    EXPECT_FALSE(PlayerProgress::currentStation().researchCarList[1]->CanResearch());
     EXPECT_EQ(car.ResearchTimerString(), "12:00:00");
     car.Reserach();
     EXPECT_TRUE(car.reaching);
@@ -103,16 +103,16 @@ TEST_F(CarCollectionTest, ResearchTakesTwelveHoursOfClockTimeAndVideosCutTwoHour
     EXPECT_FLOAT_EQ(car.FiilAmount(), 1.0f);
 
     car.UnLock();
-    EXPECT_TRUE(GameController::currentStation().researchCarList[1]->CanResearch())
+    EXPECT_TRUE(PlayerProgress::currentStation().researchCarList[1]->CanResearch())
         << "the next one can start";
 }
 
 TEST_F(CarCollectionTest, ResearchRunsWhileTheGameIsClosed) {
     startGame();
-    GameController::currentStation().researchCarList[0]->Reserach();
+    PlayerProgress::currentStation().researchCarList[0]->Reserach();
     engine::Clock::advance(13 * 3600.0);
     restart();
-    CarClass& car = *GameController::currentStation().researchCarList[0];
+    CarClass& car = *PlayerProgress::currentStation().researchCarList[0];
     EXPECT_EQ(car.ResearchTimerString(), "00:00:00");
     EXPECT_TRUE(car.CanClaim());
 }

@@ -3,8 +3,8 @@
 #include "engine/storage/Settings.h"
 #include "game/model/BuffController.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
 #include "game/model/GameHooks.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 #include "tests/game/support/ModelFixture.h"
 
@@ -138,9 +138,9 @@ TEST_F(StationModelTest, StationEarnsInTheBackgroundOnlyWhenOpen) {
 TEST_F(StationModelTest, PurchasesSpendRaiseStoreSoundAndRefresh) {
     startGame();
     CoinManager::AddCoin(BigInteger(1'000'000));
-    ObjectsClass& wash = GameController::currentStation().object(0);
+    ObjectsClass& wash = PlayerProgress::currentStation().object(0);
     int bottomRefreshes = 0;
-    GameController::UpdateBottom.add([&](const StationClass&) { ++bottomRefreshes; });
+    PlayerProgress::UpdateBottom.add([&](const StationClass&) { ++bottomRefreshes; });
 
     struct Purchase {
         const char* key;
@@ -182,7 +182,7 @@ TEST_F(StationModelTest, SceneLevelUpRunsItsFollowUpsInOrder) {
     hooks().parkOut.fill(this, [&](int, int) { order.push_back("parkOut"); });
     hooks().refreshScenery.fill(this, [&](const StationClass&) { order.push_back("refresh"); });
     sounds.clear();
-    GameController::currentStation().object(0).SceneLevelUp();
+    PlayerProgress::currentStation().object(0).SceneLevelUp();
     // The follow-ups in order, then one refresh: the one the spending asked for is the same.
     EXPECT_EQ(order, (std::vector<std::string>{"clear00", "layout", "sparkle", "parkOut", "refresh"}));
     EXPECT_EQ(sounds, std::vector<int>{4});
@@ -191,18 +191,18 @@ TEST_F(StationModelTest, SceneLevelUpRunsItsFollowUpsInOrder) {
     order.clear();
     hooks().showTicketUpEffect.fill(this,
                                     [&](int kind) { order.push_back("ticket" + std::to_string(kind)); });
-    GameController::currentStation().object(0).TicketLevelUp();
+    PlayerProgress::currentStation().object(0).TicketLevelUp();
     EXPECT_EQ(order, (std::vector<std::string>{"refresh", "ticket0"}));
 }
 
 TEST_F(StationModelTest, RefusedPurchaseChangesNothing) {
     startGame();
-    ObjectsClass& wash = GameController::currentStation().object(0);
+    ObjectsClass& wash = PlayerProgress::currentStation().object(0);
     const std::string stored = Settings::getString("jsonkey");
     sounds.clear();
     wash.SpeedLevelUp();
     wash.SceneLevelUp();
-    GameController::currentStation().OrnamentsLevelUp();
+    PlayerProgress::currentStation().OrnamentsLevelUp();
     EXPECT_EQ(wash.speedLevel, 1);
     EXPECT_EQ(wash.sceneLevel, 1);
     EXPECT_TRUE(sounds.empty());
@@ -212,7 +212,7 @@ TEST_F(StationModelTest, RefusedPurchaseChangesNothing) {
 
 TEST_F(StationModelTest, OpeningAnObjectIsFreeAndIdempotent) {
     startGame();
-    ObjectsClass& pump = GameController::currentStation().object(1);
+    ObjectsClass& pump = PlayerProgress::currentStation().object(1);
     int layouts = 0;
     hooks().activeCurrentLevel.fill(this, [&](int, int o) { layouts += o; });
     sounds.clear();
@@ -226,7 +226,7 @@ TEST_F(StationModelTest, OpeningAnObjectIsFreeAndIdempotent) {
 
 TEST_F(StationModelTest, RankSummariesReadTheCurrentStation) {
     startGame();
-    StationClass& s = GameController::currentStation();
+    StationClass& s = PlayerProgress::currentStation();
     EXPECT_EQ(s.BtnRankStr1(), "wash_bottom_speed=1|wash_bottom_price=1|wash_bottom_upgrade=1|");
     EXPECT_EQ(s.BtnRankStr2(), "wash_line=1|wash_traffic=1|");
     EXPECT_EQ(s.BtnRankStr3(), "wash_ticket=1|offline=1|ornaments=1|");
@@ -240,6 +240,6 @@ TEST_F(StationModelTest, RankSummariesReadTheCurrentStation) {
     EXPECT_EQ(s.BtnRankStr5(), "gas_bottom_speed=3|gas_bottom_price=1|gas_bottom_upgrade=1|");
     EXPECT_EQ(s.BtnRankStr7(), "gas_ticket=1|");
     EXPECT_EQ(s.BtnRankStr3(), "wash_ticket=0|offline=1|ornaments=1|");
-    EXPECT_EQ(GameController::stations[2]->BtnRankStr5(), s.BtnRankStr5())
+    EXPECT_EQ(PlayerProgress::stations[2]->BtnRankStr5(), s.BtnRankStr5())
         << "any station reports the current one";
 }

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGeneratorChild.h"
@@ -17,7 +17,7 @@
 namespace {
 class BayAndParkingTest : public GameFixture {
 protected:
-    ObjectsClass& wash() { return GameController::currentStation().object(0); }
+    ObjectsClass& wash() { return PlayerProgress::currentStation().object(0); }
     void showLevel(int level) {
         wash().sceneLevel = level;
         layout(0, 0).ActiveCurrentLevel();
@@ -104,7 +104,7 @@ TEST_F(BayAndParkingTest, BuildingLevelRisePaysTheCarsInBaysAndReLaysTheBays) {
     auto& s = spawner(0, 0);
     ASSERT_TRUE(runUntil([&] { return !s.washCarList.empty() && !parking(0, 0).carList.empty(); }, 120));
     const std::size_t inBays = s.washCarList.size();
-    const int exp = GameController::exp;
+    const int exp = PlayerProgress::exp;
     CoinManager::AddCoin(wash().SceneLevelUpCost());
     const BigInteger before = CoinManager::coin() - wash().SceneLevelUpCost();
     wash().SceneLevelUp();
@@ -114,7 +114,7 @@ TEST_F(BayAndParkingTest, BuildingLevelRisePaysTheCarsInBaysAndReLaysTheBays) {
     const BigInteger extra =
         CoinManager::coin() - before - BigInteger(static_cast<int>(inBays) * wash().LevelPrice());
     EXPECT_TRUE(extra == BigInteger(0) || extra == BigInteger(45)) << extra.ToString();
-    EXPECT_EQ(GameController::exp, exp) << "without experience";
+    EXPECT_EQ(PlayerProgress::exp, exp) << "without experience";
     EXPECT_EQ(layout(0, 0).currentLevel->gameObject().name(), "Level2");
     EXPECT_EQ(s.washCarList.size(), 1u) << "the parked car drove into the new layout at once";
     EXPECT_TRUE(parking(0, 0).carList.empty());
@@ -124,7 +124,7 @@ TEST_F(BayAndParkingTest, BuildingLevelRisePaysTheCarsInBaysAndReLaysTheBays) {
 
 TEST_F(BayAndParkingTest, FuelCarIsStoppedOnceAtThePump) {
     startGame(true, true);
-    GameController::currentStation().object(1).UnLockThisObject();
+    PlayerProgress::currentStation().object(1).UnLockThisObject();
     spawner(0, 1).createTimer = 0.0f;
     ASSERT_TRUE(runUntil([&] { return !spawner(0, 1).carList.empty(); }, 5));
     spawner(0, 1).createTimer = 1e9f;
@@ -145,7 +145,7 @@ TEST_F(BayAndParkingTest, BuildingSiteCoversALockedObjectUntilItOpens) {
     ASSERT_NE(layout(0, 1).lockCover, nullptr);
     EXPECT_EQ(layout(0, 0).lockCover, nullptr) << "the wash is never locked";
     EXPECT_TRUE(layout(0, 1).lockCover->activeSelf());
-    GameController::currentStation().object(1).UnLockThisObject();
+    PlayerProgress::currentStation().object(1).UnLockThisObject();
     frame();
     EXPECT_FALSE(layout(0, 1).lockCover->activeSelf());
     EXPECT_TRUE(layout(0, 2).lockCover->activeSelf()) << "the casino is still locked";

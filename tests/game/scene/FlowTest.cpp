@@ -5,8 +5,9 @@
 #include "engine/text/TextMesh.h"
 #include "game/model/BuffController.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
+#include "game/model/GameAnalytics.h"
 #include "game/model/GameFlow.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 #include "game/scene/CarBehaviour.h"
 #include "game/scene/CarGeneratorChild.h"
@@ -24,7 +25,7 @@ struct Payment {
 
 class FlowTest : public GameFixture {
 protected:
-    ObjectsClass& object(int o) { return GameController::currentStation().object(o); }
+    ObjectsClass& object(int o) { return PlayerProgress::currentStation().object(o); }
 
     // Lets exactly one car come to object `o` (the others' spawners stay quiet) and records every
     // coin change with the state that car was in at that moment, until it has left the scene.
@@ -57,7 +58,7 @@ TEST_F(FlowTest, WashCarPaysItsTicketOnAdmissionAndOnceAtTheBayExit) {
     EXPECT_TRUE(paid[0].inLine);
     EXPECT_EQ(paid[1].amount, 95);
     EXPECT_EQ(paid[1].state, CarState::Out);
-    EXPECT_EQ(GameController::exp, 20);
+    EXPECT_EQ(PlayerProgress::exp, 20);
 }
 
 TEST_F(FlowTest, FuelCarPaysAtTheEndOfItsStopAndNotAgainAtTheExit) {
@@ -72,7 +73,7 @@ TEST_F(FlowTest, FuelCarPaysAtTheEndOfItsStopAndNotAgainAtTheExit) {
 
 TEST_F(FlowTest, CasinoCarPaysAtTheEndOfItsStop) {
     startGame(true, true);
-    GameController::gameLevel = 10;
+    PlayerProgress::gameLevel = 10;
     GameFlow::OpenCasino();
     const auto paid = followOneCar(2);
     ASSERT_EQ(paid.size(), 1u);
@@ -154,7 +155,7 @@ TEST_F(FlowTest, TapGivesABurstThatEndsAfterTwoSeconds) {
 TEST_F(FlowTest, BoostOfferCarsComeOnlyWhenAVideoCanBeWatched) {
     engine::Ads::setFill(engine::AdFill::Never);
     startGame(true, true);
-    GameController::isAnalyticsAva = true;
+    GameAnalytics::isAnalyticsAva = true;
     auto& s = spawner(0, 0);
     auto opportunities = [&](int ready) {
         int n = 0;

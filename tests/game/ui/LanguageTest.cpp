@@ -6,8 +6,8 @@
 #include "game/content/GameScene.h"
 #include "game/framework/PellKit.h"
 #include "game/framework/StringClass.h"
-#include "game/model/GameController.h"
 #include "game/model/GameFlow.h"
+#include "game/model/PlayerProgress.h"
 #include "game/ui/GameingPanel.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/support/GameFixture.h"
@@ -44,7 +44,7 @@ TEST_F(LanguageTest, ThaiRaisesEveryMaximumTextSizeByTwentyOncePerProcess) {
 TEST_F(LanguageTest, CasinoSignMovesToItsSecondTextInThai) {
     engine::Device::setLanguageOverride(engine::DeviceLanguage::Thai);
     startGame(true, true);
-    GameController::gameLevel = 10;
+    PlayerProgress::gameLevel = 10;
     GameFlow::OpenCasino();
     engine::GameObject* sign = scene->find("[Scenes]/Stations/Station0/Objects2/Levels/Level1/Sign/Text");
     ASSERT_NE(sign, nullptr);

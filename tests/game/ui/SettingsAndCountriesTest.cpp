@@ -11,7 +11,7 @@
 #include "game/framework/GoManager.h"
 #include "game/framework/StringClass.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 #include "game/model/TutorialController.h"
 #include "game/scene/CameraController.h"
@@ -107,7 +107,7 @@ TEST_F(SettingsAndCountriesTest, TogglesInSettingsMoveTheMainScreensIconsToo) {
 
 TEST_F(SettingsAndCountriesTest, CountryButtonsShowTheirLevelUntilReachedThenTheRedDotUntilEntered) {
     startGame(true, true);
-    GameController::gameLevel = 34;
+    PlayerProgress::gameLevel = 34;
     openFromSide("Side/CountryBtn");
     EXPECT_EQ(countries().titleText->text(), StringClass::Get(12));
     ASSERT_EQ(countries().countryBtns.size(), 4u);
@@ -118,11 +118,11 @@ TEST_F(SettingsAndCountriesTest, CountryButtonsShowTheirLevelUntilReachedThenThe
     EXPECT_EQ(country(1).lockName->text(), StringClass::Get(14));
     EXPECT_FALSE(shown(country(0).newRed)) << "the first country was entered at the first start";
     pressOn(country(1).button);
-    EXPECT_EQ(GameController::stationIndex, 0) << "a locked country takes no press";
+    EXPECT_EQ(PlayerProgress::stationIndex, 0) << "a locked country takes no press";
     pressOn(countries().closebtnBtn);
 
-    GameController::gameLevel = 35;
-    GameController::UpdateInfo();
+    PlayerProgress::gameLevel = 35;
+    PlayerProgress::UpdateInfo();
     EXPECT_TRUE(main().conutryEffect->activeSelf()) << "the country button calls for attention";
     openFromSide("Side/CountryBtn");
     EXPECT_TRUE(country(1).button->interactable());
@@ -130,9 +130,9 @@ TEST_F(SettingsAndCountriesTest, CountryButtonsShowTheirLevelUntilReachedThenThe
     EXPECT_TRUE(shown(country(1).contryFlag));
     EXPECT_FALSE(shown(country(1).lockImg));
     pressOn(country(1).button);
-    EXPECT_EQ(GameController::stationIndex, 1);
+    EXPECT_EQ(PlayerProgress::stationIndex, 1);
     EXPECT_EQ(engine::Settings::getInt("stationIndex"), 1);
-    EXPECT_TRUE(GameController::stations[1]->unlock);
+    EXPECT_TRUE(PlayerProgress::stations[1]->unlock);
     EXPECT_FALSE(countries().ShowIng());
     EXPECT_FALSE(main().conutryEffect->activeSelf());
     EXPECT_EQ(main().countryBtnImg->sprite(), main().countryIcons[1]);
@@ -143,10 +143,10 @@ TEST_F(SettingsAndCountriesTest, CountryButtonsShowTheirLevelUntilReachedThenThe
 TEST_F(SettingsAndCountriesTest, AnEnteredCountryStandsWhereTheFirstDidAndServesItsCars) {
     startGame();
     runSeconds(4.0);  // past the start-up, when a change shows only the current station
-    GameController::gameLevel = 35;
+    PlayerProgress::gameLevel = 35;
     openFromSide("Side/CountryBtn");
     pressOn(country(1).button);
-    ASSERT_EQ(GameController::stationIndex, 1);
+    ASSERT_EQ(PlayerProgress::stationIndex, 1);
     engine::GameObject* china = scene->find("[Scenes]/Stations/Station1");
     EXPECT_EQ(china->transform().localPosition(), glm::vec3(0.0f));
     EXPECT_TRUE(china->activeInHierarchy());
@@ -169,12 +169,12 @@ TEST_F(SettingsAndCountriesTest, ATapOnTheCasinosBoardOpensTheCasinoPanel) {
     runSeconds(0.5);
     tapObject("[Scenes]/Stations/Station0/Objects2/LockCover/Board");
     EXPECT_TRUE(UIManager::GetPanel<GamBlingUpPanel>()->ShowIng());
-    EXPECT_FALSE(GameController::currentStation().object(2).unlock) << "the board only opens the panel";
+    EXPECT_FALSE(PlayerProgress::currentStation().object(2).unlock) << "the board only opens the panel";
 }
 
 TEST_F(SettingsAndCountriesTest, BuildingButtonCallsForAttentionWhenAnUpgradeOfItsPanelIsAffordable) {
     startGame(true, true);
-    CoinManager::AddCoin(GameController::OfflineLevelUpCost() - BigInteger(1));
+    CoinManager::AddCoin(PlayerProgress::OfflineLevelUpCost() - BigInteger(1));
     frame();
     EXPECT_FALSE(main().buildingEffect->activeSelf());
     CoinManager::AddCoin(BigInteger(1));

@@ -8,7 +8,8 @@
 #include "game/framework/PellKit.h"
 #include "game/framework/StringClass.h"
 #include "game/model/CoinManager.h"
-#include "game/model/GameController.h"
+#include "game/model/GameAnalytics.h"
+#include "game/model/PlayerProgress.h"
 #include "game/model/StationClass.h"
 #include "game/scene/CameraController.h"
 #include "game/scene/LevelController.h"
@@ -25,7 +26,7 @@ protected:
     ParkUpgradePanel& park() { return *UIManager::GetPanel<ParkUpgradePanel>(); }
     BuildingUpgradePanel& building() { return *UIManager::GetPanel<BuildingUpgradePanel>(); }
     GamBlingUpPanel& casinoPanel() { return *UIManager::GetPanel<GamBlingUpPanel>(); }
-    ObjectsClass& object(int o) { return GameController::currentStation().object(o); }
+    ObjectsClass& object(int o) { return PlayerProgress::currentStation().object(o); }
     void pressOn(const engine::Component* c) {
         tap(c->gameObject().getComponent<engine::RectTransform>()->screenRect().center());
     }
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(UpgradePanelsTest, WashAndPumpsShowTicketsButNoParkingRowTheCasinoTheOtherWayRound) {
     startGame(true, true);
-    GameController::gameLevel = 15;
+    PlayerProgress::gameLevel = 15;
     object(1).unlock = true;
     object(2).unlock = true;
     struct Case {
@@ -79,7 +80,7 @@ TEST_F(UpgradePanelsTest, WashAndPumpsShowTicketsButNoParkingRowTheCasinoTheOthe
 
 TEST_F(UpgradePanelsTest, QueueCapacityStopsAtNineWhileTheCasinosSpeedRowGoesOnToThirty) {
     startGame(true, true);
-    GameController::gameLevel = 15;
+    PlayerProgress::gameLevel = 15;
     object(2).unlock = true;
     object(0).lineCapacityLevel = 8;
     object(2).speedLevel = 9;
@@ -99,7 +100,7 @@ TEST_F(UpgradePanelsTest, QueueCapacityStopsAtNineWhileTheCasinosSpeedRowGoesOnT
     pressOn(park().linecapacityupgradebtnBtn);
     EXPECT_EQ(object(2).speedLevel, 10);
     object(2).speedLevel = 29;
-    GameController::UpdateInfo();
+    PlayerProgress::UpdateInfo();
     EXPECT_TRUE(park().linecapacityupgradebtnBtn->interactable());
     pressOn(park().linecapacityupgradebtnBtn);
     EXPECT_EQ(object(2).speedLevel, 30);
@@ -109,7 +110,7 @@ TEST_F(UpgradePanelsTest, QueueCapacityStopsAtNineWhileTheCasinosSpeedRowGoesOnT
 
 TEST_F(UpgradePanelsTest, CasinoPriceRowBuysTheBuildingLevelUpToTen) {
     startGame(true, true);
-    GameController::gameLevel = 15;
+    PlayerProgress::gameLevel = 15;
     object(2).unlock = true;
     layout(0, 2).ActiveCurrentLevel();
     object(2).sceneLevel = 9;
@@ -125,7 +126,7 @@ TEST_F(UpgradePanelsTest, PopularityOpensTenLevelsAfterTheObjectAndIsGrayUntilIt
     startGame(true, true);
     const int opensAt = object(0).PopCanUnLockLevel();
     ASSERT_EQ(opensAt, 15);
-    GameController::gameLevel = opensAt - 1;
+    PlayerProgress::gameLevel = opensAt - 1;
     rich();
     openPark(0);
     EXPECT_FALSE(park().popbtnBtn->interactable());
@@ -133,8 +134,8 @@ TEST_F(UpgradePanelsTest, PopularityOpensTenLevelsAfterTheObjectAndIsGrayUntilIt
     EXPECT_EQ(park().poplevelText->text(), StringClass::Get(11) + " 15");
     EXPECT_EQ(park().popImg->color(), glm::vec4(0.5f, 0.5f, 0.5f, 1));
 
-    GameController::gameLevel = opensAt;
-    GameController::UpdateInfo();
+    PlayerProgress::gameLevel = opensAt;
+    PlayerProgress::UpdateInfo();
     EXPECT_TRUE(park().popbtnBtn->interactable());
     EXPECT_EQ(park().popuptextText->text(), PellKit::BigToString(object(0).PopLevelUpCost()));
     EXPECT_EQ(park().poplevelText->text(), StringClass::Get(5) + " 0");
@@ -149,7 +150,7 @@ TEST_F(UpgradePanelsTest, PopularityOpensTenLevelsAfterTheObjectAndIsGrayUntilIt
 
 TEST_F(UpgradePanelsTest, EachPopularityLevelBoughtBringsItsCrowdToTheStation) {
     startGame(true, true);
-    GameController::gameLevel = object(0).PopCanUnLockLevel();
+    PlayerProgress::gameLevel = object(0).PopCanUnLockLevel();
     auto& crowd =
         *scene->find("[Scenes]/Stations/Station0/Objects0/Popularity")->getComponent<PopularityDisplay>();
     ASSERT_EQ(crowd.levels.size(), 14u);
@@ -197,7 +198,7 @@ TEST_F(UpgradePanelsTest, ARefreshPricesATicketLevelOfZeroWithoutRaisingIt) {
 
 TEST_F(UpgradePanelsTest, APurchaseLogsItsRowLevelAndCostAndAShortBalanceBuysNothing) {
     startGame(true, true);
-    GameController::isAnalyticsAva = true;
+    GameAnalytics::isAnalyticsAva = true;
     const BigInteger cost = object(0).FrequencyLevelUpCost();
     setCoins(cost);
     openPark(0);
@@ -238,13 +239,13 @@ TEST_F(UpgradePanelsTest, AHiddenParkPanelFollowsEveryRefresh) {
 
 TEST_F(UpgradePanelsTest, OfflineEarningsStopAtLevelHundredAndThePanelStaysOpen) {
     startGame(true, true);
-    GameController::offlineLevel = 99;
+    PlayerProgress::offlineLevel = 99;
     rich();
     building().Show();
     runSeconds(0.8);
     EXPECT_TRUE(building().offlinebtnBtn->interactable());
     pressOn(building().offlinebtnBtn);
-    EXPECT_EQ(GameController::offlineLevel, 100);
+    EXPECT_EQ(PlayerProgress::offlineLevel, 100);
     EXPECT_TRUE(building().ShowIng());
     EXPECT_EQ(building().offlineuptextText->text(), max());
     EXPECT_FALSE(building().offlinebtnBtn->interactable());
@@ -253,7 +254,7 @@ TEST_F(UpgradePanelsTest, OfflineEarningsStopAtLevelHundredAndThePanelStaysOpen)
 
 TEST_F(UpgradePanelsTest, TheLastOrnamentClosesThePanelAndShowsMaximumAtTheNextOpening) {
     startGame(true, true);
-    StationClass& station = GameController::currentStation();
+    StationClass& station = PlayerProgress::currentStation();
     station.ornamentsLevel = 13;
     int reveals = 0;
     hooks().unlockOrnaments.fill(this, [&] { ++reveals; });
@@ -274,15 +275,15 @@ TEST_F(UpgradePanelsTest, TheLastOrnamentClosesThePanelAndShowsMaximumAtTheNextO
 TEST_F(UpgradePanelsTest, CasinoPanelShowsItsLevelUntilThenOpensTheCasinoForFree) {
     startGame(true, true);
     const int opensAt = object(2).unlockLevel;
-    GameController::gameLevel = opensAt - 1;
+    PlayerProgress::gameLevel = opensAt - 1;
     casinoPanel().Show();
     runSeconds(0.8);
     EXPECT_TRUE(shown(casinoPanel().lockbtnBtn));
     EXPECT_FALSE(shown(casinoPanel().unlockbtnBtn));
     EXPECT_EQ(casinoPanel().locklevelText->text(), "LEVEL " + std::to_string(opensAt));
 
-    GameController::gameLevel = opensAt;
-    GameController::UpdateInfo();
+    PlayerProgress::gameLevel = opensAt;
+    PlayerProgress::UpdateInfo();
     EXPECT_FALSE(shown(casinoPanel().lockbtnBtn));
     EXPECT_TRUE(shown(casinoPanel().unlockbtnBtn));
     EXPECT_EQ(casinoPanel().cointextText->text(), PellKit::BigToString(object(2).SceneLevelUpCost()));
