@@ -137,6 +137,8 @@ void TutorialPanel::Adapt() {
 
 void TutorialPanel::ShowPage() {
     if (TutorialController::tutorialIndex() != -1) return;
+    // A panel opened on its own to be looked at stays in view; the tutorial waits for the next start.
+    if (UIPanel* shown = UIManager::StandalonePanel(); shown && shown != this) return;
     LogStep("tutorial_page_show");
     PresentPage();
 }

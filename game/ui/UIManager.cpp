@@ -43,6 +43,7 @@ std::vector<std::string> UIManager::PanelNames() {
 bool UIManager::OpenPanelNamed(const std::string& className) {
     UIPanel* panel = FindPanelNamed(className);
     if (!panel) return false;
+    instance->standalone_panel = panel;
     panel->ShowStandalone();
     return true;
 }

@@ -41,6 +41,8 @@ public:
     static std::vector<std::string> PanelNames();
     // Opens the panel of that class on its own; false when no such panel is in the scene.
     static bool OpenPanelNamed(const std::string& className);
+    // The panel last opened on its own, or nothing: a new game's tutorial page keeps out of its way.
+    static UIPanel* StandalonePanel() { return instance ? instance->standalone_panel : nullptr; }
     template <typename T>
     static void ShowPanel() {
         GetPanel<T>()->Show();
@@ -56,5 +58,6 @@ public:
     static inline UIManager* instance = nullptr;
 
 private:
+    UIPanel* standalone_panel = nullptr;
     void Walk(engine::GameObject& node);
 };

@@ -110,6 +110,21 @@ TEST_F(TutorialTest, ANewGameShowsThePageAfterTwoSecondsAndItsContinueButtonFour
                                                           "tutorial_page_hide", "tutorial_speedup_show"}));
 }
 
+// A panel opened on its own (to be looked at, as --panel does) keeps the page off it; opening the
+// page itself that way still shows it.
+TEST_F(TutorialTest, APanelOpenedOnItsOwnKeepsThePageAwayButThePageItselfStillOpens) {
+    startGame(false);
+    ASSERT_TRUE(UIManager::OpenPanelNamed("DailyPanel"));
+    runSeconds(3.0);
+    EXPECT_FALSE(pageShown());
+    EXPECT_EQ(step(), -1);
+    EXPECT_TRUE(tutorialEvents().empty());
+
+    ASSERT_TRUE(UIManager::OpenPanelNamed("TutorialPanel"));
+    runSeconds(0.5);
+    EXPECT_TRUE(pageShown());
+}
+
 TEST_F(TutorialTest, PlayedThroughByPressesTheStepsPayTripleWithoutAVideoAndEndWithTheFullScreen) {
     engine::Ads::setFill(engine::AdFill::Never);
     passThePage();
