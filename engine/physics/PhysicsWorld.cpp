@@ -395,13 +395,13 @@ bool PhysicsWorld::raycast(const Ray& ray, float maxDistance, RaycastHit& hit, Q
 
     float best = maxDistance;
     std::uint64_t bestSerial = 0;
-    WorldShape scratch;
     auto consider = [&](Collider* c) {
         if (triggers == QueryTriggers::Ignore && c->isTrigger) return;
         if (stepLeaving(*c)) return;
         // The cached bounds only pick candidates; the test itself uses the collider where it is
         // now, which is its cached shape unless it moved since.
-        const auto h = intersectRay(c->cacheCurrent() ? c->shape_ : (scratch = c->worldShape()), unit, best);
+        const auto h = c->cacheCurrent() ? intersectRay(c->shape_, unit, best)
+                                         : intersectRay(c->worldShape(), unit, best);
         if (!h) return;
         if (hit.collider && (h->distance > best || (h->distance == best && c->serial_ > bestSerial))) return;
         best = h->distance;
