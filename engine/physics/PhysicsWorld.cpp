@@ -80,10 +80,6 @@ void PhysicsWorld::removeCollider(Collider& c) {
     c.changedStep_ = 0;
 }
 
-void PhysicsWorld::noteMoved(Collider& c) {
-    moved_.push_back(&c);
-}
-
 void PhysicsWorld::addBody(Rigidbody& b) {
     b.world_ = this;
     bodies_.push_back(&b);
