@@ -277,9 +277,9 @@ void PhysicsWorld::findContacts() {
 
 // A pair needs a trigger: a trigger looks at every collider it overlaps, a solid one at triggers.
 void PhysicsWorld::findPartners(Collider& c) {
-    if (c.cachedTrigger_) scanForPartners(solids_, c);
-    scanForPartners(triggers_, c);
-    scanForPartners(wide_, c);
+    if (c.cachedTrigger_ && !solids_.items.empty()) scanForPartners(solids_, c);
+    if (!triggers_.items.empty()) scanForPartners(triggers_, c);
+    if (!wide_.items.empty()) scanForPartners(wide_, c);
 }
 
 void PhysicsWorld::scanForPartners(const SweepList& list, Collider& c) {
