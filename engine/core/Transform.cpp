@@ -157,11 +157,6 @@ glm::quat Transform::localRotationFor(const glm::quat& world) const {
     return p ? glm::inverse(p->rotation()) * world : world;
 }
 
-void Transform::setPositionAndRotation(const glm::vec3& world, const glm::quat& worldRotation) {
-    const Transform* p = parent();
-    setLocalPositionAndRotation(p ? p->inverseTransformPoint(world) : world, localRotationFor(worldRotation));
-}
-
 // One invalidation of both kinds marks the same values stale and tells the same watchers, in the
 // same order, as the two calls one after the other.
 void Transform::setLocalPositionAndRotation(const glm::vec3& p, const glm::quat& r) {

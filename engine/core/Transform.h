@@ -60,8 +60,6 @@ public:
     glm::vec3 lossyScale() const;
     void setPosition(const glm::vec3& world);
     void setRotation(const glm::quat& world);
-    // Both at once, as setPosition then setRotation would leave them, with one walk of the children.
-    void setPositionAndRotation(const glm::vec3& world, const glm::quat& worldRotation);
     // The local rotation setRotation(world) would set, for callers that keep it between frames.
     glm::quat localRotationFor(const glm::quat& world) const;
     // Local values as setLocalPosition then setLocalRotation would leave them, with one walk.

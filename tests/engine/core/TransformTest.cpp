@@ -45,8 +45,11 @@ struct Rig {
         childWatch.name = "child";
         mover->transform().addWatcher(moverWatch);
         child->transform().addWatcher(childWatch);
-        child->transform().localToWorld();  // watchers hear only of placements worked out
-        mover->transform().rotation();
+        // Watchers hear only of placements worked out, and only values worked out can go stale.
+        for (const GameObject* o : {mover, child}) {
+            o->transform().worldToLocal();
+            o->transform().rotation();
+        }
     }
     ~Rig() {
         mover->transform().removeWatcher(moverWatch);
@@ -63,7 +66,7 @@ void expectSameWorld(const Transform& a, const Transform& b) {
 }
 }  // namespace
 
-// Setting the world position and rotation in one call must leave every value, and every watcher
+// Setting the local position and rotation in one call must leave every value, and every watcher
 // call, exactly as setPosition then setRotation: a moved body, a turned one, both, and neither.
 TEST(TransformTest, PositionAndRotationAtOnceMatchTheTwoCallsBitForBit) {
     struct Case {
@@ -86,7 +89,9 @@ TEST(TransformTest, PositionAndRotationAtOnceMatchTheTwoCallsBitForBit) {
 
             apart.mover->transform().setPosition(to);
             apart.mover->transform().setRotation(turn);
-            together.mover->transform().setPositionAndRotation(to, turn);
+            Transform& mover = together.mover->transform();
+            mover.setLocalPositionAndRotation(together.parent->transform().inverseTransformPoint(to),
+                                              mover.localRotationFor(turn));
 
             EXPECT_EQ(apart.log, together.log);
             expectSameWorld(apart.mover->transform(), together.mover->transform());
