@@ -128,6 +128,9 @@ void GlBackend::renderFrame(Scene& scene, const DrawList2D* ui) {
 
     bool screenCleared = false;
     for (const CameraView& view : frame.views) {
+        // The first frame puts the screen up as soon as it can: pictures drawn off screen (the
+        // car portraits) begin with the second, and whoever waits for them counts their frames.
+        if (view.target && !drawnOnce_) continue;
         if (view.shadow.enabled && !shadowMap_->ensure(view.shadow.mapSize)) {
             Log::warning("shadow map of {} texels refused; drawing without shadows", view.shadow.mapSize);
             world_.setShadowMapSize(0);
