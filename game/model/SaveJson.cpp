@@ -267,30 +267,39 @@ public:
         const char byte = v ? '\1' : '\0';
         put(&byte, 1);
     }
-    void add(const std::optional<std::string>& text) {
-        add(text.has_value());
-        if (!text) return;
-        add(static_cast<int>(text->size()));
-        put(text->data(), text->size());
+    void add(const std::string& text) {
+        add(static_cast<int>(text.size()));
+        put(text.data(), text.size());
     }
+    // A car or an object goes in as one block of ints, its text (if any) after it.
     void add(const CarClass& c) {
-        add(c.id);
-        add(c.index);
-        add(c.stationIndex);
-        add(c.researchTime);
-        add(c.claimed);
-        add(c.reaching);
-        add(static_cast<int>(c.state));
-        add(static_cast<int>(c.itemType));
-        add(c.unlock);
-        add(c.CurrentAttribute);
+        const int fields[] = {c.id,
+                              c.index,
+                              c.stationIndex,
+                              c.claimed,
+                              c.reaching,
+                              static_cast<int>(c.state),
+                              static_cast<int>(c.itemType),
+                              c.unlock,
+                              c.CurrentAttribute,
+                              c.researchTime.has_value()};
+        put(fields, sizeof fields);
+        if (c.researchTime) add(*c.researchTime);
     }
     void add(const ObjectsClass& o) {
-        for (int v :
-             {o.index, o.objectsid, o.unlockLevel, o.sceneLevel, o.priceLevel, o.speedLevel,
-              o.carFrequencyLevel, o.parkCapacityLevel, o.lineCapacityLevel, o.popLevel, o.ticketLevel})
-            add(v);
-        add(o.unlock);
+        const int fields[] = {o.index,
+                              o.objectsid,
+                              o.unlockLevel,
+                              o.sceneLevel,
+                              o.priceLevel,
+                              o.speedLevel,
+                              o.carFrequencyLevel,
+                              o.parkCapacityLevel,
+                              o.lineCapacityLevel,
+                              o.popLevel,
+                              o.ticketLevel,
+                              o.unlock};
+        put(fields, sizeof fields);
     }
     void add(const std::vector<CarRef>& cars) {
         add(static_cast<int>(cars.size()));
