@@ -117,6 +117,13 @@ Tween Tweens::to(std::function<glm::vec4()> getter, std::function<void(const glm
     return valueTween<glm::vec4>(Scene::current(), std::move(getter), std::move(setter), endValue, duration);
 }
 
+Tween Tweens::plain(float duration, TweenSetter setter, void* context, std::shared_ptr<void> data,
+                    std::function<void()> onStart) {
+    Scene* scene = Scene::current();
+    if (!scene) return Tween{};
+    return TweenRunner::of(*scene).create(duration, setter, context, std::move(data), std::move(onStart));
+}
+
 Tween Tweens::custom(std::function<void(float)> apply, float duration) {
     Scene* scene = Scene::current();
     if (!scene) return Tween{};
