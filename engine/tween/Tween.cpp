@@ -13,11 +13,6 @@ void TweenState::begin() {
     if (onStart) onStart();
 }
 
-void TweenState::applyAt(float progress, int loop) {
-    const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
-    set(ease(curve, backwards ? 1.0f - progress : progress));
-}
-
 void TweenState::finish() {
     // A yoyo with an even number of loops ends where it began.
     const bool endsAtStart = loopType == LoopType::Yoyo && loops > 0 && loops % 2 == 0;

@@ -73,7 +73,11 @@ private:
         else if (apply)
             apply(eased);
     }
-    void applyAt(float progress, int loop);
+    // Every running tween comes here once a frame: kept inline in the step.
+    void applyAt(float progress, int loop) {
+        const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
+        set(ease(curve, backwards ? 1.0f - progress : progress));
+    }
     void finish();
 };
 
