@@ -208,9 +208,12 @@ ShapedText shapeText(std::string_view utf8, const Font& font, bool richText) {
     out.palette = std::move(rich.palette);
 
     FontLibrary& lib = FontLibrary::instance();
+    // The first face that opens leads; the fallbacks after it are opened only when a character
+    // needs them (hasGlyph opens a face on first use, and one that cannot open has no glyphs), so
+    // a Latin text never reads the large CJK collections.
     std::vector<FaceId> faces;
     for (std::size_t i = 0; i < font.faceCount(); ++i)
-        if (lib.available(font.face(i))) faces.push_back(font.face(i));
+        if (!faces.empty() || lib.available(font.face(i))) faces.push_back(font.face(i));
     if (!faces.empty()) out.metrics = lib.metrics(faces.front());
 
     BufferPtr buffer(hb_buffer_create(), &hb_buffer_destroy);

@@ -13,15 +13,10 @@ void TweenState::begin() {
     if (onStart) onStart();
 }
 
-void TweenState::applyAt(float progress, int loop) {
-    const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
-    if (apply) apply(ease(curve, backwards ? 1.0f - progress : progress));
-}
-
 void TweenState::finish() {
     // A yoyo with an even number of loops ends where it began.
     const bool endsAtStart = loopType == LoopType::Yoyo && loops > 0 && loops % 2 == 0;
-    if (apply) apply(endsAtStart ? 0.0f : 1.0f);
+    set(endsAtStart ? 0.0f : 1.0f);
     active = false;
     // Callbacks may add callbacks or kill this tween again: run a copy.
     const auto callbacks = std::move(completed);
@@ -85,6 +80,9 @@ void TweenState::restart() {
 void TweenState::release() {
     onStart = nullptr;
     apply = nullptr;
+    setter = nullptr;
+    setterContext = nullptr;
+    setterData.reset();
     completed.clear();
 }
 

@@ -23,11 +23,18 @@ enum class LoopType {
     Yoyo      // every other loop runs back
 };
 
+// A plain setter of the eased progress: the looping animations call one every frame, so the
+// common tweens set their value through it rather than through a std::function.
+using TweenSetter = void (*)(void* context, float eased);
+
 // The state behind a handle, shared by the runner and the handles. Factories (Tweens, the runner)
-// fill in onStart and apply; game code uses the Tween handle.
+// fill in onStart and apply (or setter and its context); game code uses the Tween handle.
 struct TweenState {
     std::function<void()> onStart;     // reads the start value, once, when the delay is over
     std::function<void(float)> apply;  // sets the value for an eased progress (may leave 0..1)
+    TweenSetter setter = nullptr;      // used instead of apply when set
+    void* setterContext = nullptr;
+    std::shared_ptr<void> setterData;  // what the context points at, when the tween owns it
     std::vector<std::function<void()>> completed;
 
     float duration = 0.0f;
@@ -60,7 +67,17 @@ struct TweenState {
 private:
     bool targetLost() const { return targetKey && !target; }
     void begin();
-    void applyAt(float progress, int loop);
+    void set(float eased) {
+        if (setter)
+            setter(setterContext, eased);
+        else if (apply)
+            apply(eased);
+    }
+    // Every running tween comes here once a frame: kept inline in the step.
+    void applyAt(float progress, int loop) {
+        const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
+        set(ease(curve, backwards ? 1.0f - progress : progress));
+    }
     void finish();
 };
 

@@ -85,8 +85,12 @@ void TweenAnimation::restart() {
 
 void TweenAnimation::launch() {
     applyValue(0.0f);
-    tween_ = TweenRunner::of(scene()).create(duration, [this](float e) { applyValue(e); });
+    tween_ = TweenRunner::of(scene()).create(duration, &TweenAnimation::applyTo, this);
     tween_.setEase(ease).setDelay(delay).setLoops(loops, loopType).setTarget(this);
+}
+
+void TweenAnimation::applyTo(void* animation, float progress) {
+    static_cast<TweenAnimation*>(animation)->applyValue(progress);
 }
 
 void TweenAnimation::applyValue(float progress) {

@@ -67,6 +67,7 @@ public:
 
 private:
     void applyValue(float progress);
+    static void applyTo(void* animation, float progress);
     void launch();
     template <typename Fn>
     static void forEachWithId(Scene& scene, std::string_view id, Fn fn);

@@ -35,6 +35,21 @@ Tween TweenRunner::create(float duration, std::function<void(float)> apply, std:
     state->duration = duration;
     state->apply = std::move(apply);
     state->onStart = std::move(onStart);
+    return adopt(std::move(state));
+}
+
+Tween TweenRunner::create(float duration, TweenSetter setter, void* context, std::shared_ptr<void> data,
+                          std::function<void()> onStart) {
+    auto state = std::make_shared<TweenState>();
+    state->duration = duration;
+    state->setter = setter;
+    state->setterContext = context;
+    state->setterData = std::move(data);
+    state->onStart = std::move(onStart);
+    return adopt(std::move(state));
+}
+
+Tween TweenRunner::adopt(std::shared_ptr<TweenState> state) {
     state->runner = this;
     state->serial = nextSerial_++;
     running_.push_back(state);
@@ -70,8 +85,9 @@ void TweenRunner::advance(float deltaTime, float unscaledDeltaTime) {
     stepSerial_ = nextSerial_;
     end_ = running_.size();
     for (cursor_ = 0; cursor_ < end_; ++cursor_) {
-        // Hold the state: a callback may add tweens and move the vector.
-        const std::shared_ptr<TweenState> t = running_[cursor_];
+        // A callback may add or wake tweens and move the vector, but nothing leaves it before the
+        // step is over, so the state itself stays where it is.
+        TweenState* t = running_[cursor_].get();
         t->advance(t->unscaled ? unscaledDeltaTime : deltaTime);
     }
     stepping_ = false;

@@ -30,6 +30,9 @@ public:
 
     // A tween that calls apply with the eased progress; onStart runs when its delay is over.
     Tween create(float duration, std::function<void(float)> apply, std::function<void()> onStart = {});
+    // The same with a plain setter, called with `context` (and kept alive by `data`, when given).
+    Tween create(float duration, TweenSetter setter, void* context, std::shared_ptr<void> data = {},
+                 std::function<void()> onStart = {});
     void killTweensOf(const Object* target, bool complete = false);
     // Tweens that have not ended, stepped or resting.
     std::size_t activeCount() const;
@@ -48,6 +51,7 @@ private:
     friend struct TweenState;
     friend class Tween;
 
+    Tween adopt(std::shared_ptr<TweenState> state);
     void addAnimation(TweenAnimation& animation);
     void removeAnimation(TweenAnimation& animation);
 

@@ -4,6 +4,7 @@
 // They run in the runner of the scene being played; transform tweens in their object's scene,
 // with the object as target. Every tween eases OutQuad unless told otherwise.
 #include <functional>
+#include <memory>
 
 #include <glm/glm.hpp>
 
@@ -24,6 +25,12 @@ public:
                     const glm::vec3& endValue, float duration);
     static Tween to(std::function<glm::vec4()> getter, std::function<void(const glm::vec4&)> setter,
                     const glm::vec4& endValue, float duration);
+    // The same through plain functions of a target object: no std::function runs per frame (the
+    // interface fades and moves of every payment use these). The tween does not end with the
+    // target by itself: give it the target with setTarget.
+    template <typename T, typename Target>
+    static Tween value(Target& target, T (*get)(const Target&), void (*set)(Target&, T), T endValue,
+                       float duration);
     // Calls apply with the eased progress (0 at the start, 1 at the end).
     static Tween custom(std::function<void(float)> apply, float duration);
     // Calls fn after `seconds` (a tween, so it can be killed, paused or run unscaled).
@@ -38,6 +45,42 @@ public:
 
     // Ends the tweens of a target in the scene being played.
     static void killTweensOf(const Object* target, bool complete = false);
+
+private:
+    // Starts a tween with a plain setter in the runner of the scene being played.
+    static Tween plain(float duration, TweenSetter setter, void* context, std::shared_ptr<void> data,
+                       std::function<void()> onStart);
 };
+
+namespace detail {
+// What a plain value tween keeps: its target, the two functions, and where it runs from and to.
+template <typename T, typename Target>
+struct PlainValue {
+    Target* target = nullptr;
+    T (*get)(const Target&) = nullptr;
+    void (*set)(Target&, T) = nullptr;
+    T start{};
+    T end{};
+
+    static void apply(void* self, float e) {
+        auto& v = *static_cast<PlainValue*>(self);
+        v.set(*v.target, v.start + (v.end - v.start) * e);
+    }
+};
+}  // namespace detail
+
+template <typename T, typename Target>
+Tween Tweens::value(Target& target, T (*get)(const Target&), void (*set)(Target&, T), T endValue,
+                    float duration) {
+    if (!get || !set) return Tween{};
+    auto data = std::make_shared<detail::PlainValue<T, Target>>();
+    data->target = &target;
+    data->get = get;
+    data->set = set;
+    data->end = endValue;
+    auto* v = data.get();
+    return plain(duration, &detail::PlainValue<T, Target>::apply, v, std::move(data),
+                 [v] { v->start = v->get(*v->target); });
+}
 
 }  // namespace engine

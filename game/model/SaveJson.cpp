@@ -1,5 +1,6 @@
 #include "game/model/SaveJson.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
@@ -256,36 +257,49 @@ std::optional<rapidjson::Document> parseArray(std::string_view json, std::string
 namespace {
 // Every saved field of the stations, packed as raw bytes: comparing it costs a small part of
 // writing the JSON, which changes far less often than the stations are saved (every coin).
+// The buffer only grows: a field is a copy into room already there, not a string append.
 class Fingerprint {
 public:
-    void clear() { bytes_.clear(); }
-    const std::string& bytes() const { return bytes_; }
-    void add(int v) { bytes_.append(reinterpret_cast<const char*>(&v), sizeof v); }
-    void add(bool v) { bytes_.push_back(v ? '\1' : '\0'); }
-    void add(const std::optional<std::string>& text) {
-        add(text.has_value());
-        if (!text) return;
-        add(static_cast<int>(text->size()));
-        bytes_.append(*text);
+    void clear() { used_ = 0; }
+    std::string_view bytes() const { return {bytes_.data(), used_}; }
+    void add(int v) { put(&v, sizeof v); }
+    void add(bool v) {
+        const char byte = v ? '\1' : '\0';
+        put(&byte, 1);
     }
+    void add(const std::string& text) {
+        add(static_cast<int>(text.size()));
+        put(text.data(), text.size());
+    }
+    // A car or an object goes in as one block of ints, its text (if any) after it.
     void add(const CarClass& c) {
-        add(c.id);
-        add(c.index);
-        add(c.stationIndex);
-        add(c.researchTime);
-        add(c.claimed);
-        add(c.reaching);
-        add(static_cast<int>(c.state));
-        add(static_cast<int>(c.itemType));
-        add(c.unlock);
-        add(c.CurrentAttribute);
+        const int fields[] = {c.id,
+                              c.index,
+                              c.stationIndex,
+                              c.claimed,
+                              c.reaching,
+                              static_cast<int>(c.state),
+                              static_cast<int>(c.itemType),
+                              c.unlock,
+                              c.CurrentAttribute,
+                              c.researchTime.has_value()};
+        put(fields, sizeof fields);
+        if (c.researchTime) add(*c.researchTime);
     }
     void add(const ObjectsClass& o) {
-        for (int v :
-             {o.index, o.objectsid, o.unlockLevel, o.sceneLevel, o.priceLevel, o.speedLevel,
-              o.carFrequencyLevel, o.parkCapacityLevel, o.lineCapacityLevel, o.popLevel, o.ticketLevel})
-            add(v);
-        add(o.unlock);
+        const int fields[] = {o.index,
+                              o.objectsid,
+                              o.unlockLevel,
+                              o.sceneLevel,
+                              o.priceLevel,
+                              o.speedLevel,
+                              o.carFrequencyLevel,
+                              o.parkCapacityLevel,
+                              o.lineCapacityLevel,
+                              o.popLevel,
+                              o.ticketLevel,
+                              o.unlock};
+        put(fields, sizeof fields);
     }
     void add(const std::vector<CarRef>& cars) {
         add(static_cast<int>(cars.size()));
@@ -310,7 +324,14 @@ public:
     }
 
 private:
+    void put(const void* data, std::size_t size) {
+        if (used_ + size > bytes_.size()) bytes_.resize(std::max(2 * bytes_.size(), used_ + size + 256));
+        std::memcpy(bytes_.data() + used_, data, size);
+        used_ += size;
+    }
+
     std::string bytes_;
+    std::size_t used_ = 0;
 };
 
 // The last stations written, by their fingerprint. A pure memo: a mismatch writes them anew.

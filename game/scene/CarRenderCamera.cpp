@@ -19,8 +19,6 @@ void CarRenderCamera::start() {
 engine::Routine CarRenderCamera::RenderAll() {
     renderTextures.clear();
     sprites.assign(objects.size(), nullptr);
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        renderTextures.push_back(std::make_shared<engine::Image>(PortraitSize, PortraitSize));
     const auto folder = engine::Paths::dataDir() / "ScreenShot";
     for (std::size_t i = 0; i < objects.size(); ++i) {
         for (std::size_t k = 0; k < objects.size(); ++k)
@@ -29,6 +27,8 @@ engine::Routine CarRenderCamera::RenderAll() {
         const std::uint64_t before = renderTexture->renderedFrames();
         for (int f = 0; f < FramesPerPortrait && renderTexture->renderedFrames() <= before; ++f)
             co_await engine::NextFrame{};
+        // Each picture is made as its turn comes, so a start holds none it has not taken yet.
+        renderTextures.push_back(std::make_shared<engine::Image>(PortraitSize, PortraitSize));
         engine::Image& picture = *renderTextures[i];
         const bool drawn = renderTexture->renderedFrames() > before;
         if (drawn) {

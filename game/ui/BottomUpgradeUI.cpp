@@ -33,17 +33,11 @@ void showComponent(C* c, bool on) {
     if (c) c->gameObject().setActive(on);
 }
 // A row with a plain maximum: buyable iff below it and affordable; the mask shows otherwise.
-void refreshRow(engine::UiButton* button, engine::GameObject* mask, engine::UiText* costText, int level,
-                int max, const BigInteger& cost) {
-    if (level < max) {
-        const bool can = CoinManager::coin() >= cost;
-        if (button) button->setInteractable(can);
-        show(mask, !can);
-    } else {
-        setText(costText, StringClass::Get(25));
-        if (button) button->setInteractable(false);
-        show(mask, true);
-    }
+void refreshRow(engine::UiButton* button, engine::GameObject* mask, int level, int max,
+                const BigInteger& cost) {
+    const bool can = level < max && CoinManager::coin() >= cost;
+    if (button) button->setInteractable(can);
+    show(mask, !can);
 }
 }  // namespace
 
@@ -65,19 +59,40 @@ ObjectsClass& BottomUpgradeUI::Selected() const {
     return GameController::currentStation().object(selectObIndex);
 }
 
+const BottomUpgradeUI::RowFigures& BottomUpgradeUI::RefreshFigures(const ObjectsClass& o) {
+    const int i = o.objectsid;
+    RowFigures& shown = shown_[static_cast<std::size_t>(i)];
+    const std::string& prefix = StringClass::Get(22);
+    if (shown.station == o.index && shown.speedLevel == o.speedLevel && shown.priceLevel == o.priceLevel &&
+        shown.sceneLevel == o.sceneLevel && shown.levelPrefix == prefix)
+        return shown;
+    shown.station = o.index;
+    shown.speedLevel = o.speedLevel;
+    shown.priceLevel = o.priceLevel;
+    shown.sceneLevel = o.sceneLevel;
+    shown.levelPrefix = prefix;
+    shown.speedCost = o.SpeedLevelUpCost();
+    shown.priceCost = o.PriceLevelUpCost();
+    shown.sceneCost = o.SceneLevelUpCost();
+    setText(speedlevelTexts[i], prefix + std::to_string(o.speedLevel));
+    setText(pricelevelTexts[i], prefix + std::to_string(o.priceLevel));
+    setText(upgradelevelTexts[i], prefix + std::to_string(o.sceneLevel));
+    // A row at its maximum shows that instead of a cost.
+    const std::string& max = StringClass::Get(25);
+    setText(speedcostTexts[i], o.speedLevel < MaxSpeed ? PellKit::BigToString(shown.speedCost) : max);
+    setText(pricecostTexts[i], o.priceLevel < MaxPrice ? PellKit::BigToString(shown.priceCost) : max);
+    setText(upgradecostTexts[i], o.sceneLevel < MaxUpgrade ? PellKit::BigToString(shown.sceneCost) : max);
+    return shown;
+}
+
 void BottomUpgradeUI::RefreshObject(const ObjectsClass& o) {
     const int i = o.objectsid;
     if (i < 0 || i > 1) return;
-    setText(speedlevelTexts[i], StringClass::Get(22) + std::to_string(o.speedLevel));
-    setText(pricelevelTexts[i], StringClass::Get(22) + std::to_string(o.priceLevel));
-    setText(upgradelevelTexts[i], StringClass::Get(22) + std::to_string(o.sceneLevel));
-    const BigInteger speedCost = o.SpeedLevelUpCost(), priceCost = o.PriceLevelUpCost(),
-                     sceneCost = o.SceneLevelUpCost();
-    setText(speedcostTexts[i], PellKit::BigToString(speedCost));
-    setText(pricecostTexts[i], PellKit::BigToString(priceCost));
-    setText(upgradecostTexts[i], PellKit::BigToString(sceneCost));
-    refreshRow(speedbtnBtns[i], speedMasks[i], speedcostTexts[i], o.speedLevel, MaxSpeed, speedCost);
-    refreshRow(pricebtnBtns[i], priceMasks[i], pricecostTexts[i], o.priceLevel, MaxPrice, priceCost);
+    const RowFigures& figures = RefreshFigures(o);
+    const BigInteger &speedCost = figures.speedCost, &priceCost = figures.priceCost,
+                     &sceneCost = figures.sceneCost;
+    refreshRow(speedbtnBtns[i], speedMasks[i], o.speedLevel, MaxSpeed, speedCost);
+    refreshRow(pricebtnBtns[i], priceMasks[i], o.priceLevel, MaxPrice, priceCost);
 
     // The upgrade row is grayed out besides being masked.
     engine::UiButton* up = upgradebtnBtns[i];
@@ -88,7 +103,6 @@ void BottomUpgradeUI::RefreshObject(const ObjectsClass& o) {
         if (image) image->setColor({1, 1, 1, 1});
         show(upgradeMasks[i], false);
     } else {
-        if (o.sceneLevel >= MaxUpgrade) setText(upgradecostTexts[i], StringClass::Get(25));
         if (up) up->setInteractable(false);
         if (image) image->setColor(gray);
         show(upgradeMasks[i], true);

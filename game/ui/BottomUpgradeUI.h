@@ -3,8 +3,10 @@
 // building level) of the wash and the pumps, with two tabs that switch between the objects and
 // move the camera there.
 #include <array>
+#include <string>
 
 #include "engine/core/Component.h"
+#include "game/framework/BigInteger.h"
 
 namespace engine {
 class GameObject;
@@ -46,7 +48,20 @@ public:
     int selectObIndex = 0;
 
 private:
+    // What an object's level and cost texts were last written from: they change with a purchase,
+    // while the strip is refreshed on every coin change, which only moves what can be bought.
+    struct RowFigures {
+        int station = -1;
+        int speedLevel = 0, priceLevel = 0, sceneLevel = 0;
+        std::string levelPrefix;
+        BigInteger speedCost, priceCost, sceneCost;
+    };
+
     void RefreshObject(const ObjectsClass& o);
+    // Writes the level and cost texts of the object's rows unless they already show its figures.
+    const RowFigures& RefreshFigures(const ObjectsClass& o);
     void LogPurchase(const char* row, int rank, const std::string& cost) const;
     ObjectsClass& Selected() const;
+
+    std::array<RowFigures, 2> shown_{};
 };

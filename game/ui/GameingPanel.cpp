@@ -27,6 +27,7 @@
 #include "game/ui/EffectPanels.h"
 #include "game/ui/TutorialPanel.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UiTweens.h"
 
 using engine::GameObject;
 
@@ -135,12 +136,7 @@ void GameingPanel::UpdateLevel(int level, float exp) {
         show(levelText, true);
         if (levelText) levelText->setText(StringClass::Get(5) + " " + std::to_string(level));
         if (levelledUp) CelebrateLevelUp();
-        if (levelProgress) {
-            engine::UiImage* bar = levelProgress;
-            engine::Tweens::to([bar] { return bar->fillAmount(); }, [bar](float f) { bar->setFillAmount(f); },
-                               exp, 0.3f)
-                .setTarget(bar);
-        }
+        if (levelProgress) UiTweens::Fill(*levelProgress, exp, 0.3f);
         return;
     }
     show(levelupbtnBtn, true);

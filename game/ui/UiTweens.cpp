@@ -6,41 +6,43 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 
+// Each tween reads and sets its element through plain functions: they run every frame.
 engine::Tween UiTweens::Color(engine::Graphic& g, const glm::vec4& to, float duration) {
-    engine::Graphic* p = &g;
-    return engine::Tweens::to([p] { return p->color(); }, [p](const glm::vec4& c) { p->setColor(c); }, to,
-                              duration)
-        .setTarget(p);
+    return engine::Tweens::value<glm::vec4, engine::Graphic>(
+               g, [](const engine::Graphic& p) { return p.color(); },
+               [](engine::Graphic& p, glm::vec4 c) { p.setColor(c); }, to, duration)
+        .setTarget(&g);
 }
 
 engine::Tween UiTweens::Fade(engine::Graphic& g, float alpha, float duration) {
-    engine::Graphic* p = &g;
-    return engine::Tweens::to([p] { return p->alpha(); }, [p](float a) { p->setAlpha(a); }, alpha, duration)
-        .setTarget(p);
+    return engine::Tweens::value<float, engine::Graphic>(
+               g, [](const engine::Graphic& p) { return p.alpha(); },
+               [](engine::Graphic& p, float a) { p.setAlpha(a); }, alpha, duration)
+        .setTarget(&g);
 }
 
 engine::Tween UiTweens::Fill(engine::UiImage& image, float amount, float duration) {
-    engine::UiImage* p = &image;
-    return engine::Tweens::to([p] { return p->fillAmount(); }, [p](float f) { p->setFillAmount(f); }, amount,
-                              duration)
-        .setTarget(p);
+    return engine::Tweens::value<float, engine::UiImage>(
+               image, [](const engine::UiImage& p) { return p.fillAmount(); },
+               [](engine::UiImage& p, float f) { p.setFillAmount(f); }, amount, duration)
+        .setTarget(&image);
 }
 
 engine::Tween UiTweens::Anchored(engine::RectTransform& rect, const glm::vec2& to, float duration) {
-    engine::RectTransform* p = &rect;
-    return engine::Tweens::to([p] { return p->anchoredPosition(); },
-                              [p](const glm::vec2& v) { p->setAnchoredPosition(v); }, to, duration)
-        .setTarget(p);
+    return engine::Tweens::value<glm::vec2, engine::RectTransform>(
+               rect, [](const engine::RectTransform& p) { return p.anchoredPosition(); },
+               [](engine::RectTransform& p, glm::vec2 v) { p.setAnchoredPosition(v); }, to, duration)
+        .setTarget(&rect);
 }
 
 engine::Tween UiTweens::AnchoredY(engine::RectTransform& rect, float y, float duration) {
-    engine::RectTransform* p = &rect;
-    return engine::Tweens::to([p] { return p->anchoredPosition().y; },
-                              [p](float v) {
-                                  p->setAnchoredPosition({p->anchoredPosition().x, v});
-                              },
-                              y, duration)
-        .setTarget(p);
+    return engine::Tweens::value<float, engine::RectTransform>(
+               rect, [](const engine::RectTransform& p) { return p.anchoredPosition().y; },
+               [](engine::RectTransform& p, float v) {
+                   p.setAnchoredPosition({p.anchoredPosition().x, v});
+               },
+               y, duration)
+        .setTarget(&rect);
 }
 
 glm::vec2 UiTweens::PathPoint(const std::vector<glm::vec2>& points, float t) {

@@ -11,6 +11,11 @@
 namespace engine {
 namespace {
 constexpr int Channels = 24;
+// The mixer runs at the rate and channel count the sounds are made at (22,050 Hz mono): a clip is
+// then only decoded at load, not resampled and doubled to stereo, which took most of the start's
+// time and four times the memory for the music; SDL converts the mixed stream for the card.
+constexpr int MixRate = 22050;
+constexpr int MixChannels = 1;
 int mixVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
@@ -21,7 +26,7 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::create(std::string* error) {
         if (error) *error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(MixRate, AUDIO_S16SYS, MixChannels, 512) != 0) {
         if (error) *error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

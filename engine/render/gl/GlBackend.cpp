@@ -14,6 +14,7 @@
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlMeshPass.h"
 #include "engine/render/gl/GlParticlePass.h"
+#include "engine/render/gl/GlResolve.h"
 #include "engine/render/gl/GlShadowMap.h"
 #include "engine/render/gl/GlSurface.h"
 #include "engine/render/gl/GlTextureCache.h"
@@ -71,7 +72,8 @@ bool GlBackend::init(std::string* error) {
     meshPass_ = std::make_unique<GlMeshPass>();
     particlePass_ = std::make_unique<GlParticlePass>();
     uiPass_ = std::make_unique<GlUiPass>();
-    screenSurface_ = std::make_unique<GlSurface>();
+    resolve_ = std::make_unique<GlResolve>();
+    screenSurface_ = std::make_unique<GlSurface>(resolve_.get());
     if (!meshPass_->init(options_.shadowMapSize > 0, error) || !particlePass_->init(error) ||
         !uiPass_->init(error))
         return false;
@@ -128,6 +130,9 @@ void GlBackend::renderFrame(Scene& scene, const DrawList2D* ui) {
 
     bool screenCleared = false;
     for (const CameraView& view : frame.views) {
+        // The first frame puts the screen up as soon as it can: pictures drawn off screen (the
+        // car portraits) begin with the second, and whoever waits for them counts their frames.
+        if (view.target && !drawnOnce_) continue;
         if (view.shadow.enabled && !shadowMap_->ensure(view.shadow.mapSize)) {
             Log::warning("shadow map of {} texels refused; drawing without shadows", view.shadow.mapSize);
             world_.setShadowMapSize(0);
@@ -167,7 +172,7 @@ bool GlBackend::bindView(const CameraView& view) {
         return true;
     }
     TargetSurface& entry = targets_[view.target];
-    if (!entry.surface) entry.surface = std::make_unique<GlSurface>();
+    if (!entry.surface) entry.surface = std::make_unique<GlSurface>(resolve_.get());
     entry.lastUsedFrame = frame_;
     if (!entry.surface->ensure(view.width, view.height, surfaceSamples_)) return false;
     entry.surface->bind();

@@ -16,6 +16,7 @@ class GlMeshCache;
 class GlMeshPass;
 class GlParticlePass;
 class GlShadowMap;
+class GlResolve;
 class GlSurface;
 class GlTextureCache;
 class GlUiPass;
@@ -82,6 +83,7 @@ private:
     std::unique_ptr<GlMeshPass> meshPass_;
     std::unique_ptr<GlParticlePass> particlePass_;
     std::unique_ptr<GlUiPass> uiPass_;
+    std::unique_ptr<GlResolve> resolve_;        // the surfaces' resolver: made before them, gone after
     std::unique_ptr<GlSurface> screenSurface_;  // when the window has no samples of its own
     std::unordered_map<const RenderTarget*, TargetSurface> targets_;
     int windowSamples_ = 0;

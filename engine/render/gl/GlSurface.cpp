@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlSurface.h"
 
 #include "engine/render/Image.h"
+#include "engine/render/gl/GlResolve.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,17 @@ GLuint makeRenderbuffer(GLenum format, int width, int height, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
     return rb;
 }
+
+#ifndef SUDS_GLES
+GLuint makeMultisampleTexture(int width, int height, int samples) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, texture);
+    glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, width, height, GL_TRUE);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+    return texture;
+}
+#endif
 }  // namespace
 
 GlSurface::~GlSurface() {
@@ -24,7 +36,10 @@ GlSurface::~GlSurface() {
 void GlSurface::release() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     if (resolveFramebuffer_) glDeleteFramebuffers(1, &resolveFramebuffer_);
-    if (color_) glDeleteRenderbuffers(1, &color_);
+    if (color_ && colorIsTexture())
+        glDeleteTextures(1, &color_);
+    else if (color_)
+        glDeleteRenderbuffers(1, &color_);
     if (depth_) glDeleteRenderbuffers(1, &depth_);
     if (resolveColor_) glDeleteRenderbuffers(1, &resolveColor_);
     framebuffer_ = resolveFramebuffer_ = color_ = depth_ = resolveColor_ = 0;
@@ -37,27 +52,55 @@ bool GlSurface::ensure(int width, int height, int samples) {
     if (width <= 0 || height <= 0) return false;
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    color_ = makeRenderbuffer(GL_RGBA8, width, height, samples);
-    depth_ = makeRenderbuffer(GL_DEPTH_COMPONENT24, width, height, samples);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (complete && samples > 1) {
-        glGenFramebuffers(1, &resolveFramebuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer_);
-        resolveColor_ = makeRenderbuffer(GL_RGBA8, width, height, 1);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
-        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    samples_ = samples;
+#ifndef SUDS_GLES
+    if (colorIsTexture()) {
+        color_ = makeMultisampleTexture(width, height, samples);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, color_, 0);
     }
+#endif
+    if (!colorIsTexture()) {
+        color_ = makeRenderbuffer(GL_RGBA8, width, height, samples);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+    }
+    depth_ = makeRenderbuffer(GL_DEPTH_COMPONENT24, width, height, samples);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
+        const bool triedTexture = colorIsTexture();
         release();
+        // A driver may take fewer samples in a texture than in a renderbuffer: blit instead.
+        if (triedTexture) {
+            textureRefused_ = true;
+            return ensure(width, height, samples);
+        }
         return false;
     }
     width_ = width;
     height_ = height;
-    samples_ = samples;
     return true;
+}
+
+// The single-sample copy a read-back resolves into, made on the first read: a surface only ever
+// shown (the screen's) needs none.
+bool GlSurface::ensureResolveTarget() {
+    if (resolveFramebuffer_) return true;
+    glGenFramebuffers(1, &resolveFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer_);
+    resolveColor_ = makeRenderbuffer(GL_RGBA8, width_, height_, 1);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (complete) return true;
+    glDeleteFramebuffers(1, &resolveFramebuffer_);
+    glDeleteRenderbuffers(1, &resolveColor_);
+    resolveFramebuffer_ = resolveColor_ = 0;
+    return false;
+}
+
+bool GlSurface::colorIsTexture() const {
+    return resolver_ && GlResolve::available() && samples_ > 1 && !textureRefused_;
 }
 
 void GlSurface::bind() const {
@@ -65,6 +108,10 @@ void GlSurface::bind() const {
 }
 
 void GlSurface::blitTo(GLuint target) const {
+    if (colorIsTexture() && resolver_->resolve(color_, samples_, target, width_, height_)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -73,7 +120,7 @@ void GlSurface::blitTo(GLuint target) const {
 
 void GlSurface::read(Image& out) {
     GLuint source = framebuffer_;
-    if (resolveFramebuffer_) {
+    if (samples_ > 1 && ensureResolveTarget()) {
         blitTo(resolveFramebuffer_);
         source = resolveFramebuffer_;
     }

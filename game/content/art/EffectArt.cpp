@@ -62,6 +62,7 @@ public:
                 }
         targets_.clear();
         fades_.clear();
+        settled_.assign(motions.size(), false);
         for (const Motion& m : motions) {
             GameObject* o = gameObject().find(m.child);
             targets_.push_back(o);
@@ -76,10 +77,14 @@ private:
     void apply(float t) {
         for (std::size_t i = 0; i < motions.size() && i < targets_.size(); ++i) {
             GameObject* o = targets_[i];
-            if (!o) continue;
+            if (!o || settled_[i]) continue;
             const Motion& m = motions[i];
             const float life = std::max(m.end - m.start, 0.01f);
-            const float u = std::clamp((t - m.start) / life, 0.0f, 1.0f);
+            const float progress = (t - m.start) / life;
+            // Past its end a piece rests at its last values: once they are set, later frames
+            // would only set them again.
+            if (t > m.end && progress >= 1.0f) settled_[i] = true;
+            const float u = std::clamp(progress, 0.0f, 1.0f);
             const float local = t - m.start;
             float scale = 0.0f;
             if (t >= m.start && t <= m.end) {
@@ -102,6 +107,7 @@ private:
     double startedAt_ = 0.0;
     std::vector<GameObject*> targets_;
     std::vector<engine::MeshRenderer*> fades_;  // the renderer of each motion that fades
+    std::vector<bool> settled_;                 // motions that ended and were set to their end
 };
 
 std::shared_ptr<const engine::Material> fading() {

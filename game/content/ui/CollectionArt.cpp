@@ -10,6 +10,7 @@
 #include "engine/ui/Painter.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/content/ui/UiArt.h"
 
 using engine::Image;
 using engine::Paint;
@@ -254,21 +255,17 @@ Image ribbon() {
     return img;
 }
 
-struct Atlas {
-    std::unique_ptr<engine::SpriteAtlas> atlas;
-};
-Atlas& atlas() {
-    static Atlas a;
-    return a;
+}  // namespace
+
+// Names in the interface atlas: the collection's own, kept apart from the interface's.
+std::string AtlasName(std::string_view name) {
+    return "collection/" + std::string(name);
 }
 
-void add(const std::string& name, const Image& image, engine::SpriteBorder border = {}) {
-    atlas().atlas->add(name, image, border);
-}
-
-void build() {
-    if (atlas().atlas) return;
-    atlas().atlas = std::make_unique<engine::SpriteAtlas>(1024, 2);
+void AddTo(engine::SpriteAtlas& atlas) {
+    auto add = [&atlas](std::string_view name, const Image& image, engine::SpriteBorder border = {}) {
+        atlas.add(AtlasName(name), image, border);
+    };
     add("slot", slot(), engine::SpriteBorder::uniform(24.0f));
     add("pill_gold", pill(0xffe08a, 0xf5a524, 0xd9861a), engine::SpriteBorder{24, 22, 24, 22});
     add("pill_green", pill(0x8ef0a0, 0x2fae4a, 0x1d7a34), engine::SpriteBorder{24, 22, 24, 22});
@@ -290,13 +287,9 @@ void build() {
     add("finger", finger());
     add("ribbon", ribbon(), engine::SpriteBorder{30, 0, 30, 0});
 }
-}  // namespace
 
 std::shared_ptr<const engine::Sprite> Get(std::string_view name) {
-    build();
-    auto s = atlas().atlas->find(name);
-    if (!s) throw std::out_of_range("no sprite named " + std::string(name));
-    return s;
+    return uiart::Get(AtlasName(name));
 }
 
 }  // namespace collectionart

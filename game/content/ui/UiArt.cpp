@@ -15,6 +15,7 @@
 #include "engine/ui/Painter.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "game/content/ui/CollectionArt.h"
 #include "game/content/ui/FeelArt.h"
 #include "game/content/ui/PanelArt.h"
 
@@ -573,6 +574,7 @@ void paint() {
     BuildPanelArt();
     AddRewardArt(*art().atlas);
     AddFeelSprites(*art().atlas);
+    collectionart::AddTo(*art().atlas);
 }
 
 }  // namespace

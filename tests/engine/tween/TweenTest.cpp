@@ -318,4 +318,49 @@ TEST(TweenHandle, OutlivesItsSceneAndEmptyHandlesIgnoreCalls) {
     EXPECT_TRUE(Tweens::custom([](float) {}, 1.0f).isEmpty()) << "no scene is playing";
 }
 
+// Plain value tweens (the interface's fades and moves) must give exactly what a tween through
+// std::functions gives, whatever the ease, delay and loops.
+TEST_F(TweenTest, PlainValueTweensSetTheValuesOfFunctionTweens) {
+    struct Box : Object {
+        float v = 2.0f;
+    };
+    auto get = [](const Box& b) { return b.v; };
+    auto set = [](Box& b, float v) { b.v = v; };
+    for (Ease e :
+         {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::OutCubic, Ease::OutBack}) {
+        SCOPED_TRACE(static_cast<int>(e));
+        value = 2.0f;
+        Box box;
+        valueTo(10.0f, 0.7f).setEase(e).setDelay(0.3f).setLoops(3, LoopType::Yoyo);
+        Tweens::value<float, Box>(box, get, set, 10.0f, 0.7f)
+            .setEase(e)
+            .setDelay(0.3f)
+            .setLoops(3, LoopType::Yoyo)
+            .setTarget(&box);
+        for (int f = 0; f < 30; ++f) {
+            scene.frame(0.1f);
+            ASSERT_EQ(box.v, value) << "frame " << f;
+        }
+        EXPECT_EQ(TweenRunner::of(scene).activeCount(), 0u);
+    }
+}
+
+TEST_F(TweenTest, PlainValueTweenEndsSilentlyWithItsTarget) {
+    struct Box : Object {
+        float v = 0.0f;
+    };
+    auto box = std::make_unique<Box>();
+    int completed = 0;
+    Tween t = Tweens::value<float, Box>(
+                  *box, [](const Box& b) { return b.v; }, [](Box& b, float v) { b.v = v; }, 1.0f, 1.0f)
+                  .setTarget(box.get())
+                  .onComplete([&] { ++completed; });
+    run(1);
+    EXPECT_GT(box->v, 0.0f);
+    box.reset();
+    run(8);  // under the sanitizers, a set on the gone box would be caught
+    EXPECT_FALSE(t.isActive());
+    EXPECT_EQ(completed, 0);
+}
+
 }  // namespace

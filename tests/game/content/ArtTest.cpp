@@ -177,4 +177,33 @@ TEST_F(ArtTest, EffectsBurstEveryTimeTheyComeOn) {
         scene->beginLoading();
     }
 }
+
+TEST_F(ArtTest, EffectPiecesRestAtTheirEndAndFlyAgainWhenTheEffectComesBack) {
+    GameObject* effect = scene->createObject("Effect");
+    art::SparkleEffect(*effect);
+    effect->setActive(false);
+    scene->finishLoading();
+    engine::Transform& star = effect->find("Star")->transform();
+    engine::MeshRenderer* ring = effect->find("Ring")->getComponent<engine::MeshRenderer>();
+    auto play = [&](float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.1f) scene->frame(0.1f);
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        effect->setActive(true);
+        play(0.3f);
+        EXPECT_GT(star.localScale().x, 0.5f) << "the star has popped up";
+        EXPECT_GT(ring->material().color.a, 0.0f);
+        play(2.3f);
+        const glm::vec3 position = star.localPosition(), scale = star.localScale();
+        const glm::quat turn = star.localRotation();
+        EXPECT_LT(scale.x, 0.001f) << "shrunk away at its end";
+        EXPECT_EQ(ring->material().color.a, 0.0f) << "faded out at its end";
+        play(0.4f);
+        EXPECT_EQ(star.localPosition(), position);
+        EXPECT_EQ(star.localScale(), scale);
+        EXPECT_EQ(star.localRotation(), turn);
+        effect->setActive(false);
+    }
+}
 }  // namespace

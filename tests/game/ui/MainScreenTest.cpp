@@ -9,6 +9,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/framework/GoManager.h"
+#include "game/framework/PellKit.h"
 #include "game/framework/StringClass.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameController.h"
@@ -94,6 +95,36 @@ TEST_F(MainScreenTest, RowsAtTheirMaximumShowTheMaximumCaptionAndStayDisabled) {
     EXPECT_EQ(bar().upgradebtnBtns[0]->gameObject().getComponent<engine::UiImage>()->color(),
               glm::vec4(0.5f, 0.5f, 0.5f, 1));
     EXPECT_EQ(bar().speedlevelTexts[0]->text(), StringClass::Get(22) + "30") << "no space after the prefix";
+}
+
+// The bar works its texts out again only when a level or the station changes, whoever changed it.
+TEST_F(MainScreenTest, CostAndLevelTextsFollowTheLevelsAndTheStationTheyAreShownFor) {
+    startGame(true, true);
+    auto expectTextsOf = [&](const ObjectsClass& o, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(bar().speedcostTexts[0]->text(), PellKit::BigToString(o.SpeedLevelUpCost()));
+        EXPECT_EQ(bar().pricecostTexts[0]->text(), PellKit::BigToString(o.PriceLevelUpCost()));
+        EXPECT_EQ(bar().upgradecostTexts[0]->text(), PellKit::BigToString(o.SceneLevelUpCost()));
+        EXPECT_EQ(bar().pricelevelTexts[0]->text(), StringClass::Get(22) + std::to_string(o.priceLevel));
+        EXPECT_EQ(bar().upgradelevelTexts[0]->text(), StringClass::Get(22) + std::to_string(o.sceneLevel));
+    };
+    setCoins(BigInteger(5));
+    expectTextsOf(object(0), "at the start");
+    object(0).priceLevel = 7;  // raised outside the bar, as a reward or a mended save does
+    setCoins(BigInteger(6));
+    expectTextsOf(object(0), "after a level changed");
+    setCoins(object(0).PriceLevelUpCost());
+    EXPECT_TRUE(bar().pricebtnBtns[0]->interactable()) << "coins alone still move what can be bought";
+
+    ObjectsClass& abroad = GameController::stations[1]->object(0);
+    abroad.speedLevel = object(0).speedLevel;
+    abroad.priceLevel = object(0).priceLevel;
+    abroad.sceneLevel = object(0).sceneLevel;
+    ASSERT_NE(abroad.PriceLevelUpCost(), object(0).PriceLevelUpCost()) << "the same levels cost more abroad";
+    bar().UpdateBottomText(*GameController::stations[1]);
+    expectTextsOf(abroad, "for another station with the same levels");
+    bar().UpdateBottomText(GameController::currentStation());
+    expectTextsOf(object(0), "back at the first station");
 }
 
 TEST_F(MainScreenTest, GasTabOpensThePumpsForFreeOnceTheirLevelIsReachedAndMovesTheCamera) {

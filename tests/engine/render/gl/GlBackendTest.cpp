@@ -175,6 +175,7 @@ TEST_F(GlBackendTest, SolidsShowFromEverySideSingleSidedQuadsFromTheFrontOnly) {
 }
 
 TEST_F(GlBackendTest, CameraWithARenderTargetFillsItsPixels) {
+    backend_->renderFrame(*scene, nullptr);  // past the first frame, which draws the screen alone
     RenderTarget portrait(256, 256);
     addCamera({0, 0, -10}, {}, &portrait);
     add(box(), material(kRed));
@@ -190,6 +191,33 @@ TEST_F(GlBackendTest, CameraWithARenderTargetFillsItsPixels) {
     draw();
     EXPECT_EQ(portrait.renderedFrames(), 2u);
     EXPECT_NE(px.version(), version);  // textures made from it refresh
+}
+
+TEST_F(GlBackendTest, FirstFrameDrawsTheScreenAloneAndTargetsFromTheSecondWithSmoothEdges) {
+    std::string error;
+    auto fresh = GlBackend::create(&error);
+    ASSERT_TRUE(fresh) << error;
+    RenderTarget portrait(64, 64);
+    addCamera({0, 0, -10}, {}, &portrait);
+    addCamera({0, 0, -10});
+    add(box(), material(kRed), {}, {0, 0, 30});
+    fresh->renderFrame(*scene, nullptr);
+    Image screen;
+    ASSERT_TRUE(fresh->readScreen(screen));
+    EXPECT_TRUE(near(centre(screen), {255, 0, 0, 255}));
+    EXPECT_EQ(portrait.renderedFrames(), 0u);
+    fresh->renderFrame(*scene, nullptr);
+    ASSERT_EQ(portrait.renderedFrames(), 1u);
+    // The target is multisampled: along the slanted edges some pixels are part red, the samples
+    // averaged, not one of them taken.
+    int partRed = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const glm::u8vec4 p = portrait.pixels().pixel(x, y);
+            partRed += p.b > 20 && p.b < 133;  // the clear colour has 153 of blue, red none
+        }
+    EXPECT_GT(partRed, 8);
+    EXPECT_TRUE(near(portrait.pixels().pixel(32, 32), {255, 0, 0, 255}));
 }
 
 TEST_F(GlBackendTest, InterfaceQuadsLandWherePlacedFromTheBottomLeft) {
