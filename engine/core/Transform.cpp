@@ -149,8 +149,27 @@ void Transform::setPosition(const glm::vec3& world) {
 }
 
 void Transform::setRotation(const glm::quat& world) {
+    setLocalRotation(localRotationFor(world));
+}
+
+glm::quat Transform::localRotationFor(const glm::quat& world) const {
     const Transform* p = parent();
-    setLocalRotation(p ? glm::inverse(p->rotation()) * world : world);
+    return p ? glm::inverse(p->rotation()) * world : world;
+}
+
+// One invalidation of both kinds marks the same values stale and tells the same watchers, in the
+// same order, as the two calls one after the other.
+void Transform::setLocalPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
+    std::uint8_t what = 0;
+    if (!sameBits(p, localPosition_)) {
+        localPosition_ = p;
+        what |= kOriginStale | kInverseStale;
+    }
+    if (!sameBits(r, localRotation_)) {
+        localRotation_ = r;
+        what |= kBasisStale | kInverseStale | kRotationStale;
+    }
+    if (what != 0) invalidate(what);
 }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {

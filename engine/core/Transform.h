@@ -60,6 +60,10 @@ public:
     glm::vec3 lossyScale() const;
     void setPosition(const glm::vec3& world);
     void setRotation(const glm::quat& world);
+    // The local rotation setRotation(world) would set, for callers that keep it between frames.
+    glm::quat localRotationFor(const glm::quat& world) const;
+    // Local values as setLocalPosition then setLocalRotation would leave them, with one walk.
+    void setLocalPositionAndRotation(const glm::vec3& p, const glm::quat& r);
 
     const glm::mat4& localToWorld() const {
         if (stale_ & (kOriginStale | kBasisStale)) updateWorld();

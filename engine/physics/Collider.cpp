@@ -55,6 +55,7 @@ void Collider::refreshCache() {
     } else {
         cachedCenter_ = center;
         cachedSize_ = authoredSize_;
+        cachedNumbers_ = center == center && authoredSize_ == authoredSize_;
         cachedTrigger_ = isTrigger;
         cachedBasisVersion_ = t.basisVersion();
         shape_ = makeWorldShape(m);

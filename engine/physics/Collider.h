@@ -2,6 +2,7 @@
 // Collider: the shape of an object for trigger contacts and ray casts. The world shape follows the
 // object's transform (position, rotation and scale). Colliders take part while active and enabled.
 #include <cstdint>
+#include <cstring>
 
 #include <glm/glm.hpp>
 
@@ -46,8 +47,14 @@ private:
     enum class Sweep : std::uint8_t { None, Solid, Trigger, Wide };
 
     void worldPlacementChanged() override;
-    // Whether the authored values differ from those of the cached shape.
+    // Whether the authored values differ from those of the cached shape. Every collider is asked
+    // at every sync: values that are the cached ones bit for bit, and so numbers, are equal
+    // without the comparisons of each float.
     bool authoredChanged() const {
+        if (cachedNumbers_ && isTrigger == cachedTrigger_ &&
+            std::memcmp(&center, &cachedCenter_, sizeof center) == 0 &&
+            std::memcmp(&authoredSize_, &cachedSize_, sizeof authoredSize_) == 0)
+            return false;
         return isTrigger != cachedTrigger_ || center != cachedCenter_ || authoredSize_ != cachedSize_;
     }
     // Makes the cached shape and bounds again from the transform and the authored values.
@@ -62,6 +69,7 @@ private:
     glm::vec3 extent_{0.0f};                // of the cached shape's bounds
     std::uint64_t cachedBasisVersion_ = 0;  // of the transform, when the shape's axes were made
     bool cachedTrigger_ = false;
+    bool cachedNumbers_ = true;  // no component of the cached centre or size is not a number
 
     PhysicsWorld* world_ = nullptr;
     std::uint64_t serial_ = 0;      // registration number in the world; 0 while not registered

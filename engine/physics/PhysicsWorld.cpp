@@ -80,10 +80,6 @@ void PhysicsWorld::removeCollider(Collider& c) {
     c.changedStep_ = 0;
 }
 
-void PhysicsWorld::noteMoved(Collider& c) {
-    moved_.push_back(&c);
-}
-
 void PhysicsWorld::addBody(Rigidbody& b) {
     b.world_ = this;
     bodies_.push_back(&b);
@@ -281,9 +277,9 @@ void PhysicsWorld::findContacts() {
 
 // A pair needs a trigger: a trigger looks at every collider it overlaps, a solid one at triggers.
 void PhysicsWorld::findPartners(Collider& c) {
-    if (c.cachedTrigger_) scanForPartners(solids_, c);
-    scanForPartners(triggers_, c);
-    scanForPartners(wide_, c);
+    if (c.cachedTrigger_ && !solids_.items.empty()) scanForPartners(solids_, c);
+    if (!triggers_.items.empty()) scanForPartners(triggers_, c);
+    if (!wide_.items.empty()) scanForPartners(wide_, c);
 }
 
 void PhysicsWorld::scanForPartners(const SweepList& list, Collider& c) {
@@ -395,13 +391,13 @@ bool PhysicsWorld::raycast(const Ray& ray, float maxDistance, RaycastHit& hit, Q
 
     float best = maxDistance;
     std::uint64_t bestSerial = 0;
-    WorldShape scratch;
     auto consider = [&](Collider* c) {
         if (triggers == QueryTriggers::Ignore && c->isTrigger) return;
         if (stepLeaving(*c)) return;
         // The cached bounds only pick candidates; the test itself uses the collider where it is
         // now, which is its cached shape unless it moved since.
-        const auto h = intersectRay(c->cacheCurrent() ? c->shape_ : (scratch = c->worldShape()), unit, best);
+        const auto h = c->cacheCurrent() ? intersectRay(c->shape_, unit, best)
+                                         : intersectRay(c->worldShape(), unit, best);
         if (!h) return;
         if (hit.collider && (h->distance > best || (h->distance == best && c->serial_ > bestSerial))) return;
         best = h->distance;

@@ -96,7 +96,8 @@ private:
 
     void addCollider(Collider& c);
     void removeCollider(Collider& c);
-    void noteMoved(Collider& c);
+    // Heard for every moved collider, so kept inline.
+    void noteMoved(Collider& c) { moved_.push_back(&c); }
     void addBody(Rigidbody& b);
     void removeBody(Rigidbody& b);
     Rigidbody* bodyOf(const Collider& c);

@@ -12,6 +12,11 @@ namespace engine {
 namespace {
 // A listener that keeps sending the follower onto empty paths must not hold the frame forever.
 constexpr int kMaxPathsPerFrame = 8;
+
+template <typename T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 }  // namespace
 
 SplineFollower::SplineFollower(const SplineFollower& other)
@@ -90,13 +95,19 @@ void SplineFollower::place() {
     const Spline* s = spline_.get();
     if (!s) return;
     const Located& at = located(*s);
-    if (!faced_ || std::memcmp(&facedTangent_, &at.tangent, sizeof(glm::vec3)) != 0) {
+    Transform& t = transform();
+    const Transform* parent = t.parent();
+    const glm::quat parentTurn = parent ? parent->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    if (!faced_ || !sameBits(facedTangent_, at.tangent) || facedUnderParent_ != (parent != nullptr) ||
+        !sameBits(facedParentTurn_, parentTurn)) {
         facedTangent_ = at.tangent;
         facing_ = lookRotation(at.tangent);
+        localFacing_ = t.localRotationFor(facing_);
+        facedUnderParent_ = parent != nullptr;
+        facedParentTurn_ = parentTurn;
         faced_ = true;
     }
-    transform().setPosition(at.point);
-    transform().setRotation(facing_);
+    t.setLocalPositionAndRotation(parent ? parent->inverseTransformPoint(at.point) : at.point, localFacing_);
 }
 
 void SplineFollower::advance(float deltaTime) {

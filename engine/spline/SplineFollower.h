@@ -84,9 +84,12 @@ private:
     mutable Located located_;
     mutable std::size_t sampleHint_ = 1;
     // The facing of the last tangent placed: along a straight leg the tangent stays the same, and
-    // so does the rotation made from it.
+    // so do the rotation made from it and, under a parent that did not turn, the local rotation.
     glm::vec3 facedTangent_{0.0f};
     glm::quat facing_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat localFacing_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat facedParentTurn_{1.0f, 0.0f, 0.0f, 0.0f};
+    bool facedUnderParent_ = false;
     bool faced_ = false;
 
     SplineFollowerSystem* system_ = nullptr;

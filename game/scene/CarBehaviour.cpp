@@ -1,10 +1,12 @@
 #include "game/scene/CarBehaviour.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
@@ -159,12 +161,28 @@ void CarBehaviour::update() {
         if (speedoffset == 2.0f && BuffController::doubleSpeedTimer <= 0.0f) EndBurst();
     }
 
-    if (render) {
-        render->transform().setPosition(splineController->position());
-        const glm::quat target = splineController->gameObject().transform().rotation();
-        render->transform().setRotation(
-            engine::lerpRotation(render->transform().rotation(), target, dt * 10.0f));
+    if (render) PlaceBody(dt * 10.0f);
+}
+
+// The body follows the box's place and eases towards its facing. Once the easing settles, its
+// inputs come round unchanged from frame to frame, and so does the local rotation made of them.
+void CarBehaviour::PlaceBody(float turnStep) {
+    static_assert(sizeof(BodyTurn) == 3 * sizeof(glm::quat) + sizeof(float) + 4, "compared with memcmp");
+    engine::Transform& body = render->transform();
+    const engine::Transform* parent = body.parent();
+    BodyTurn in;
+    in.from = body.rotation();
+    in.target = splineController->gameObject().transform().rotation();
+    in.parentTurn = parent ? parent->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    in.step = turnStep;
+    in.underParent = parent != nullptr;
+    if (!bodyTurnKnown_ || std::memcmp(&in, &bodyTurn_, sizeof(BodyTurn)) != 0) {
+        bodyTurn_ = in;
+        bodyLocalTurn_ = body.localRotationFor(engine::lerpRotation(in.from, in.target, turnStep));
+        bodyTurnKnown_ = true;
     }
+    const glm::vec3 at = splineController->position();
+    body.setLocalPositionAndRotation(parent ? parent->inverseTransformPoint(at) : at, bodyLocalTurn_);
 }
 
 // ---------------------------------------------------------------- triggers and flow

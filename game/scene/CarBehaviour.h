@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/Object.h"
 #include "game/framework/BigInteger.h"
 #include "game/framework/LBehaviour.h"
@@ -117,8 +120,22 @@ private:
     void PulseBody();
     void ShowPayment(const BigInteger& amount, bool withEffect);
     bool BlockedAhead() const;
+    void PlaceBody(float turnStep);
     void EndBurst();
     void LeaveEveryList();
+
+    // What the body's last turn was made of, compared bit for bit (the struct has no padding).
+    struct BodyTurn {
+        glm::quat from{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat target{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat parentTurn{1.0f, 0.0f, 0.0f, 0.0f};
+        float step = 0.0f;
+        bool underParent = false;
+        bool pad[3] = {};
+    };
+    BodyTurn bodyTurn_;
+    glm::quat bodyLocalTurn_{1.0f, 0.0f, 0.0f, 0.0f};
+    bool bodyTurnKnown_ = false;
 
     engine::Ref<CarGeneratorChild> spawner_;
     engine::Ref<ParkControllerChild> lot_;

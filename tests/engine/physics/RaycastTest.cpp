@@ -153,4 +153,72 @@ TEST_F(RaycastTest, MatchesBruteForceOverARandomField) {
     }
 }
 
+// Queues of cars along z share one x, station-sized boxes widen the x window, rays go every way and
+// some run backwards along x: the nearest hit (the first registered of equal ones) must be the one
+// a test of every collider finds, to the bit, before and after half the field moved.
+TEST_F(RaycastTest, FindsTheSameHitAsEveryColliderTestedInTurn) {
+    for (std::uint32_t field = 1; field <= 6; ++field) {
+        SCOPED_TRACE("field " + std::to_string(field));
+        Scene fieldScene;
+        std::uint32_t seed = field * 2654435761u;
+        auto rnd = [&](float lo, float hi) {
+            seed = seed * 1664525u + 1013904223u;
+            return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+        };
+        std::vector<Collider*> all;
+        std::vector<GameObject*> cars;
+        for (int i = 0; i < 12; ++i) {
+            GameObject* o =
+                makeBox(fieldScene, numbered("Wide", i), {rnd(-200, 200), rnd(-2, 2), rnd(-60, 60)},
+                        {rnd(20, 63), rnd(1, 8), rnd(2, 30)}, i % 3 == 0);
+            o->transform().setLocalRotation(glm::angleAxis(rnd(0, 6.2f), glm::vec3(0, 1, 0)));
+            all.push_back(o->getComponent<Collider>());
+        }
+        for (int lane = 0; lane < 4; ++lane) {
+            const float x = rnd(-150, 150);
+            for (int i = 0; i < 15; ++i) {
+                GameObject* o = makeBox(fieldScene, numbered("Car", lane * 100 + i),
+                                        {x, 0, -80.0f + 11.0f * i}, {5, 4, 10}, false);
+                cars.push_back(o);
+                all.push_back(o->getComponent<Collider>());
+            }
+        }
+        auto& world = PhysicsWorld::of(fieldScene);
+        for (int round = 0; round < 2; ++round) {
+            fieldScene.frame(1.0f / 60);
+            for (int i = 0; i < 300; ++i) {
+                const GameObject* car = cars[static_cast<std::size_t>(i) % cars.size()];
+                const bool fromCar = i % 3 != 0;
+                const glm::vec3 from = fromCar ? car->transform().position()
+                                               : glm::vec3(rnd(-200, 200), rnd(-2, 2), rnd(-60, 60));
+                const glm::vec3 dir =
+                    i % 4 == 1 ? glm::vec3(-1, 0, 0)
+                               : glm::normalize(glm::vec3(rnd(-1, 1), rnd(-0.2f, 0.2f), rnd(-1, 1)));
+                const float reach = i % 5 == 0 ? 400.0f : 15.0f;
+                const auto triggers = i % 2 ? QueryTriggers::Collide : QueryTriggers::Ignore;
+                float best = reach;
+                Collider* expected = nullptr;
+                for (Collider* c : all) {
+                    if (c->isTrigger && triggers == QueryTriggers::Ignore) continue;
+                    // The world casts along the direction it made a unit vector itself.
+                    if (auto h = intersectRay(c->worldShape(), Ray{from, dir / glm::length(dir)}, best);
+                        h && (!expected || h->distance < best)) {
+                        best = h->distance;
+                        expected = c;
+                    }
+                }
+                RaycastHit got;
+                world.raycast(Ray{from, dir}, reach, got, triggers);
+                ASSERT_EQ(got.collider, expected) << "round " << round << " ray " << i;
+                if (expected) {
+                    EXPECT_EQ(got.distance, best) << "round " << round << " ray " << i;
+                }
+            }
+            for (std::size_t i = 0; i < cars.size(); i += 2)
+                cars[i]->transform().setPosition(cars[i]->transform().position() +
+                                                 glm::vec3(rnd(-30, 30), 0, rnd(-5, 5)));
+        }
+    }
+}
+
 }  // namespace

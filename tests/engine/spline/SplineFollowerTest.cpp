@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/MathUtil.h"
 #include "engine/core/Scene.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineFollower.h"
@@ -75,6 +76,24 @@ TEST_F(SplineFollowerTest, PlacesAndTurnsItsObjectUnderAMovedParent) {
     expectNear(body().position(), {0, 0, 35}, 1e-2f);
     expectNear(body().forward(), {0, 0, 1}, 1e-4f);
     EXPECT_NEAR(follower->relativePosition(), 0.35f, 1e-3f);
+}
+
+// Along a straight leg the facing is kept; a parent that turns, or an object turned by someone
+// else, must still get the local rotation setRotation would give it, to the bit.
+TEST_F(SplineFollowerTest, KeepsFacingAlongALegWhileItsParentTurns) {
+    Spline* lane = path("Lane", {{0, 0, 0}, {0, 0, 100}});
+    follower->setSpline(lane);
+    follower->speed = 10.0f;
+    for (int frame = 0; frame < 6; ++frame) {
+        if (frame == 2)
+            car->transform().setLocalRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
+        if (frame == 4) body().setLocalRotation(glm::quat(0.0f, 1.0f, 0.0f, 0.0f));
+        run(1);
+        const glm::quat expected =
+            glm::inverse(car->transform().rotation()) * lookRotation(follower->forward());
+        EXPECT_EQ(body().localRotation(), expected) << "frame " << frame;
+        expectNear(body().forward(), {0, 0, 1}, 1e-5f);
+    }
 }
 
 TEST_F(SplineFollowerTest, ItsPlaceFollowsAPathThatMovesUnderIt) {

@@ -1,8 +1,11 @@
 // The flow of cars through the service objects of the first station, played frame by frame.
+#include "engine/core/MathUtil.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/sdk/Ads.h"
 #include "engine/spline/SplineFollower.h"
 #include "engine/text/TextMesh.h"
+#include "engine/time/Time.h"
 #include "game/model/BuffController.h"
 #include "game/model/CoinManager.h"
 #include "game/model/GameAnalytics.h"
@@ -59,6 +62,29 @@ TEST_F(FlowTest, WashCarPaysItsTicketOnAdmissionAndOnceAtTheBayExit) {
     EXPECT_EQ(paid[1].amount, 95);
     EXPECT_EQ(paid[1].state, CarState::Out);
     EXPECT_EQ(PlayerProgress::exp, 20);
+}
+
+// The body eases towards the box's facing every frame of a whole trip, straights and corners, to
+// the bit of the step worked out afresh from the rotations before the frame.
+TEST_F(FlowTest, CarBodyEasesTowardsItsBoxAlongTheWholeTrip) {
+    startGame(true, true);
+    spawner(0, 0).createTimer = 0.0f;
+    ASSERT_TRUE(runUntil([&] { return !spawner(0, 0).carList.empty(); }, 5));
+    spawner(0, 0).createTimer = 1e9f;
+    engine::Ref<CarBehaviour> car(spawner(0, 0).carList.front());
+    int turning = 0;
+    for (int f = 0; f < 60 * 120 && car; ++f) {
+        const engine::Transform& body = car->render->transform();
+        const glm::quat from = body.rotation();
+        const glm::quat target = car->splineController->transform().rotation();
+        frame();
+        if (!car) break;
+        const glm::quat expected =
+            body.localRotationFor(engine::lerpRotation(from, target, engine::Time::deltaTime() * 10.0f));
+        ASSERT_EQ(body.localRotation(), expected) << "frame " << f;
+        if (body.rotation() != from) ++turning;
+    }
+    EXPECT_GT(turning, 30) << "the trip has corners";
 }
 
 TEST_F(FlowTest, FuelCarPaysAtTheEndOfItsStopAndNotAgainAtTheExit) {
