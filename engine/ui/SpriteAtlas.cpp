@@ -100,14 +100,16 @@ struct Writer {
     }
 };
 
+// Reads the file in place: page pixels go straight into their pages, never through a copy of
+// the whole file.
 struct Reader {
-    const std::string& bytes;
-    std::size_t at = 0;
+    std::istream& in;
+    std::size_t left = 0;  // bytes of the file not read yet
     bool ok = true;
     bool take(void* out, std::size_t n) {
-        if (!ok || bytes.size() - at < n) return ok = false;
-        std::memcpy(out, bytes.data() + at, n);
-        at += n;
+        if (!ok || left < n || !in.read(static_cast<char*>(out), static_cast<std::streamsize>(n)))
+            return ok = false;
+        left -= n;
         return true;
     }
     std::uint32_t u32() {
@@ -122,12 +124,12 @@ struct Reader {
     }
     std::string text(std::uint32_t limit) {
         const std::uint32_t n = u32();
-        if (n > limit || bytes.size() - at < n) {
+        if (n > limit || left < n) {
             ok = false;
             return {};
         }
-        std::string s(bytes.data() + at, n);
-        at += n;
+        std::string s(n, '\0');
+        take(s.data(), n);
         return s;
     }
 };
@@ -174,9 +176,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::load(const std::filesystem::path& file
     const auto size = std::filesystem::file_size(file, ec);
     if (ec || size > std::size_t{kMaxPages} * kMaxSide * kMaxSide * 4) return nullptr;
     std::ifstream in(file, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return nullptr;
-    Reader r{bytes};
+    if (!in) return nullptr;
+    Reader r{in, static_cast<std::size_t>(size)};
     if (r.text(kMaxName) != kMagic || r.text(kMaxName) != key || !r.ok) return nullptr;
     const std::uint32_t pageSize = r.u32(), padding = r.u32(), pageCount = r.u32();
     if (!r.ok || pageSize > kMaxSide || padding > 64 || pageCount > kMaxPages) return nullptr;
@@ -185,7 +186,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::load(const std::filesystem::path& file
         const std::uint32_t w = r.u32(), h = r.u32(), linear = r.u32();
         if (!r.ok || w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return nullptr;
         // Nothing is allocated for pixels the file does not hold.
-        if (bytes.size() - r.at < std::size_t{w} * h * 4) return nullptr;
+        if (r.left < std::size_t{w} * h * 4) return nullptr;
         const std::size_t index = atlas->newPage(static_cast<int>(w), static_cast<int>(h));
         Image& page = *atlas->pages_[index];
         page.linearFilter = linear != 0;
@@ -217,7 +218,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::load(const std::filesystem::path& file
         s->pixelsPerUnit = v[10] > 0.0f ? v[10] : 1.0f;
         atlas->sprites_[s->name] = s;
     }
-    if (r.at != bytes.size()) return nullptr;
+    if (!r.ok || r.left != 0) return nullptr;
     return atlas;
 }
 
