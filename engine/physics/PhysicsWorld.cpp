@@ -23,13 +23,25 @@ bool beingDestroyed(const GameObject& object) {
     return false;
 }
 
+// The world last asked for: every ray of every car asks for the same one. A world forgets itself
+// here when it goes, so this never outlives it.
+PhysicsWorld* lastAskedFor = nullptr;
+
 }  // namespace
 
+PhysicsWorld::~PhysicsWorld() {
+    if (lastAskedFor == this) lastAskedFor = nullptr;
+}
+
 PhysicsWorld& PhysicsWorld::of(Scene& scene) {
-    if (auto* world = scene.system<PhysicsWorld>()) return *world;
-    PhysicsWorld* world = scene.addSystem<PhysicsWorld>();
-    world->scene_ = &scene;
-    world->seenHierarchy_ = scene.hierarchyVersion();
+    if (lastAskedFor && lastAskedFor->scene_ == &scene) return *lastAskedFor;
+    PhysicsWorld* world = scene.system<PhysicsWorld>();
+    if (!world) {
+        world = scene.addSystem<PhysicsWorld>();
+        world->scene_ = &scene;
+        world->seenHierarchy_ = scene.hierarchyVersion();
+    }
+    lastAskedFor = world;
     return *world;
 }
 

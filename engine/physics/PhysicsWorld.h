@@ -41,6 +41,7 @@ public:
     static constexpr float kUnitsPerMetre = 2.2f;
 
     PhysicsWorld() = default;
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 

@@ -17,17 +17,18 @@ TimerId Scheduler::addTimer(const void* owner, std::function<void()> fn, double 
                             bool unscaled) {
     const double now = unscaled ? Time::unscaledTime() : Time::time();
     timers_.push_back({nextTimerId_, owner, std::move(fn), now + std::max(0.0, delay), interval, unscaled});
+    noteEarliestDue(timers_.back());
     return nextTimerId_++;
 }
 
 void Scheduler::cancelTimer(TimerId id) {
     for (auto& t : timers_)
-        if (t.id == id) t.cancelled = true;
+        if (t.id == id) t.cancelled = timersCancelled_ = true;
 }
 
 void Scheduler::cancelTimers(const void* owner) {
     for (auto& t : timers_)
-        if (t.owner == owner) t.cancelled = true;
+        if (t.owner == owner) t.cancelled = timersCancelled_ = true;
 }
 
 RoutineId Scheduler::startRoutine(const void* owner, Routine routine) {
@@ -126,13 +127,19 @@ void Scheduler::collect() {
     for (auto h : toDestroy) h.destroy();
 }
 
-void Scheduler::tick() {
-    const double scaledNow = Time::time();
-    const double unscaledNow = Time::unscaledTime();
-    ++ticks_;
+void Scheduler::noteEarliestDue(const Timer& t) {
+    double& earliest = t.unscaled ? earliestUnscaledDue_ : earliestScaledDue_;
+    earliest = std::min(earliest, t.due);
+}
 
-    // Timers: run every due one; a long frame runs a repeating timer once per frame at most,
-    // keeping its phase.
+bool Scheduler::timersMayBeDue(double scaledNow, double unscaledNow) const {
+    return timersCancelled_ || scaledNow + 1e-9 >= earliestScaledDue_ ||
+           unscaledNow + 1e-9 >= earliestUnscaledDue_;
+}
+
+void Scheduler::runTimers(double scaledNow, double unscaledNow) {
+    // Run every due one; a long frame runs a repeating timer once per frame at most, keeping
+    // its phase.
     const std::size_t timerCount = timers_.size();
     for (std::size_t i = 0; i < timerCount; ++i) {
         if (timers_[i].cancelled) continue;
@@ -154,6 +161,17 @@ void Scheduler::tick() {
         }
     }
     std::erase_if(timers_, [](const Timer& t) { return t.cancelled; });
+    timersCancelled_ = false;
+    earliestScaledDue_ = earliestUnscaledDue_ = std::numeric_limits<double>::infinity();
+    for (const Timer& t : timers_) noteEarliestDue(t);
+}
+
+void Scheduler::tick() {
+    const double scaledNow = Time::time();
+    const double unscaledNow = Time::unscaledTime();
+    ++ticks_;
+
+    if (timersMayBeDue(scaledNow, unscaledNow)) runTimers(scaledNow, unscaledNow);
 
     // Routines waiting on time or frames; ones started during this pass wait for the next.
     std::vector<RoutineId> ready;

@@ -5,6 +5,7 @@
 // part needs nothing above it.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/time/Routine.h"
@@ -68,8 +69,16 @@ private:
     void resume(Running& r);
     void arm(Running& r);
     void collect();
+    bool timersMayBeDue(double scaledNow, double unscaledNow) const;
+    void runTimers(double scaledNow, double unscaledNow);
+    void noteEarliestDue(const Timer& t);
 
     std::vector<Timer> timers_;
+    // No live timer is due before these (lower bounds, made exact by each walk): most frames
+    // have nothing due and skip the walk.
+    double earliestScaledDue_ = std::numeric_limits<double>::infinity();
+    double earliestUnscaledDue_ = std::numeric_limits<double>::infinity();
+    bool timersCancelled_ = false;  // a cancelled timer waits for the next walk to be removed
     std::vector<Running> routines_;
     TimerId nextTimerId_ = 1;
     RoutineId nextRoutineId_ = 1;

@@ -251,10 +251,11 @@ void CarBehaviour::RemoveLineCar() {
 void CarBehaviour::CarWashStart() {
     carState = CarState::Wash;
     if (meshrender) {
-        engine::MeshRenderer* dirt = meshrender;
-        engine::Tweens::to([dirt] { return dirt->material().color.a; },
-                           [dirt](float a) { dirt->material().color.a = a; }, 0.65f, 10.0f)
-            .setTarget(dirt);
+        // Plain functions: the fade runs every frame of every wash.
+        engine::Tweens::value<float, engine::MeshRenderer>(
+            *meshrender, [](const engine::MeshRenderer& r) { return r.drawnMaterial().color.a; },
+            [](engine::MeshRenderer& r, float a) { r.material().color.a = a; }, 0.65f, 10.0f)
+            .setTarget(meshrender);
     }
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 
 using namespace engine;
@@ -186,4 +188,39 @@ TEST(SceneTest, TeardownLogsAFailingHookAndStillDestroysTheRest) {
     }  // leaving a destructor with an exception would end the process
     EXPECT_EQ(destroyed, 2);
     EXPECT_EQ(Scene::current(), nullptr);
+}
+
+// Frames with nothing due skip the timer walk: timers of both clocks, ones added or cancelled
+// from a callback, still fire when due and in the order they were added.
+TEST(SceneTest, TimersFireWhenDueInTheirOrderAcrossQuietFrames) {
+    Time::reset();
+    Scheduler scheduler;
+    std::vector<std::string> fired;
+    int owner = 0;
+    auto at = [&](const char* name) { return [&fired, name] { fired.push_back(name); }; };
+    scheduler.addTimer(&owner, at("late"), 3.0);
+    const TimerId dropped = scheduler.addTimer(&owner, at("dropped"), 2.0);
+    scheduler.addTimer(&owner, at("unscaled"), 1.5, 0.0, true);
+    scheduler.addTimer(
+        &owner,
+        [&] {
+            fired.push_back("first");
+            scheduler.addTimer(&owner, at("added"), 0.25);
+            scheduler.cancelTimer(dropped);
+        },
+        1.0);
+    Time::setTimeScale(0.5f);
+    auto runUntil = [&](double unscaledSeconds) {
+        while (Time::unscaledTime() + 1e-9 < unscaledSeconds) {
+            Time::advance(0.125f);
+            scheduler.tick();
+        }
+    };
+    runUntil(1.5);
+    EXPECT_EQ(fired, (std::vector<std::string>{"unscaled"}));
+    runUntil(2.5);
+    EXPECT_EQ(fired, (std::vector<std::string>{"unscaled", "first", "added"}));
+    runUntil(8.0);
+    EXPECT_EQ(fired, (std::vector<std::string>{"unscaled", "first", "added", "late"}));
+    Time::setTimeScale(1.0f);
 }

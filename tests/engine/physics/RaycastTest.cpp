@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,29 @@ TEST_F(RaycastTest, FindsTheSameHitAsEveryColliderTestedInTurn) {
                                                  glm::vec3(rnd(-30, 30), 0, rnd(-5, 5)));
         }
     }
+}
+
+// Each scene answers with its own world, also when scenes alternate or one goes and another
+// takes its place: a ray never reaches a world that is gone.
+TEST(PhysicsWorldOfTest, EachSceneKeepsItsOwnWorld) {
+    Time::reset();
+    auto first = std::make_unique<Scene>();
+    Scene second;
+    PhysicsWorld& firstWorld = PhysicsWorld::of(*first);
+    PhysicsWorld& secondWorld = PhysicsWorld::of(second);
+    EXPECT_NE(&firstWorld, &secondWorld);
+    EXPECT_EQ(&PhysicsWorld::of(*first), &firstWorld);
+    EXPECT_EQ(&PhysicsWorld::of(second), &secondWorld);
+    EXPECT_EQ(&PhysicsWorld::of(*first), first->system<PhysicsWorld>());
+
+    first.reset();
+    auto third = std::make_unique<Scene>();
+    makeBox(*third, "Box", {0, 0, 5}, {2, 2, 2}, false);
+    RaycastHit hit;
+    ASSERT_TRUE(PhysicsWorld::of(*third).raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 10, hit, QueryTriggers::Ignore));
+    EXPECT_EQ(hit.collider->name(), "Box");
+    EXPECT_EQ(&PhysicsWorld::of(*third), third->system<PhysicsWorld>());
+    EXPECT_EQ(&PhysicsWorld::of(second), &secondWorld);
 }
 
 }  // namespace
