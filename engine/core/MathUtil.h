@@ -1,11 +1,18 @@
 #pragma once
 // Small maths the game rules and the engine share.
 #include <algorithm>
+#include <cstring>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace engine {
+
+// Bit for bit: a value computed again from the same bits needs nothing worked out again.
+template <typename T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 // The rotation whose forward (+z) points along `forward` and whose up is as close to `up` as it can be.
 inline glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0}) {

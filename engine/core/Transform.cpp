@@ -1,20 +1,11 @@
 #include "engine/core/Transform.h"
 
-#include <cstring>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MathUtil.h"
 
 namespace engine {
-namespace {
-// Bit for bit: a value set again unchanged keeps every cached world value exactly as it is.
-template <typename T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
-
 Transform* Transform::parent() const {
     GameObject* p = owner_->parent();
     return p ? &p->transform() : nullptr;

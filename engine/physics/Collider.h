@@ -2,11 +2,11 @@
 // Collider: the shape of an object for trigger contacts and ray casts. The world shape follows the
 // object's transform (position, rotation and scale). Colliders take part while active and enabled.
 #include <cstdint>
-#include <cstring>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/MathUtil.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Geometry.h"
 
@@ -51,9 +51,8 @@ private:
     // at every sync: values that are the cached ones bit for bit, and so numbers, are equal
     // without the comparisons of each float.
     bool authoredChanged() const {
-        if (cachedNumbers_ && isTrigger == cachedTrigger_ &&
-            std::memcmp(&center, &cachedCenter_, sizeof center) == 0 &&
-            std::memcmp(&authoredSize_, &cachedSize_, sizeof authoredSize_) == 0)
+        if (cachedNumbers_ && isTrigger == cachedTrigger_ && sameBits(center, cachedCenter_) &&
+            sameBits(authoredSize_, cachedSize_))
             return false;
         return isTrigger != cachedTrigger_ || center != cachedCenter_ || authoredSize_ != cachedSize_;
     }

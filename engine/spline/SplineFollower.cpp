@@ -1,7 +1,6 @@
 #include "engine/spline/SplineFollower.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/MathUtil.h"
 #include "engine/core/Transform.h"
@@ -12,11 +11,6 @@ namespace engine {
 namespace {
 // A listener that keeps sending the follower onto empty paths must not hold the frame forever.
 constexpr int kMaxPathsPerFrame = 8;
-
-template <typename T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 }  // namespace
 
 SplineFollower::SplineFollower(const SplineFollower& other)

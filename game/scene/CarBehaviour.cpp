@@ -1,7 +1,6 @@
 #include "game/scene/CarBehaviour.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MathUtil.h"
@@ -167,7 +166,7 @@ void CarBehaviour::update() {
 // The body follows the box's place and eases towards its facing. Once the easing settles, its
 // inputs come round unchanged from frame to frame, and so does the local rotation made of them.
 void CarBehaviour::PlaceBody(float turnStep) {
-    static_assert(sizeof(BodyTurn) == 3 * sizeof(glm::quat) + sizeof(float) + 4, "compared with memcmp");
+    static_assert(sizeof(BodyTurn) == 3 * sizeof(glm::quat) + sizeof(float) + 4, "compared bit for bit");
     engine::Transform& body = render->transform();
     const engine::Transform* parent = body.parent();
     BodyTurn in;
@@ -176,7 +175,7 @@ void CarBehaviour::PlaceBody(float turnStep) {
     in.parentTurn = parent ? parent->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     in.step = turnStep;
     in.underParent = parent != nullptr;
-    if (!bodyTurnKnown_ || std::memcmp(&in, &bodyTurn_, sizeof(BodyTurn)) != 0) {
+    if (!bodyTurnKnown_ || !engine::sameBits(in, bodyTurn_)) {
         bodyTurn_ = in;
         bodyLocalTurn_ = body.localRotationFor(engine::lerpRotation(in.from, in.target, turnStep));
         bodyTurnKnown_ = true;

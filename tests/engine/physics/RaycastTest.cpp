@@ -18,6 +18,23 @@ using namespace physics_test;
 
 namespace {
 
+// The nearest hit found by testing every collider in turn (the first of equal ones), along the unit
+// direction the world makes of `dir` itself; `best` ends at its distance (or stays `reach`).
+Collider* nearestOfEvery(const std::vector<Collider*>& all, const glm::vec3& from, const glm::vec3& dir,
+                         float reach, QueryTriggers triggers, float& best) {
+    best = reach;
+    Collider* nearest = nullptr;
+    for (Collider* c : all) {
+        if (c->isTrigger && triggers == QueryTriggers::Ignore) continue;
+        if (auto h = intersectRay(c->worldShape(), Ray{from, dir / glm::length(dir)}, best);
+            h && (!nearest || h->distance < best)) {
+            best = h->distance;
+            nearest = c;
+        }
+    }
+    return nearest;
+}
+
 class RaycastTest : public ::testing::Test {
 protected:
     void SetUp() override { Time::reset(); }
@@ -137,15 +154,7 @@ TEST_F(RaycastTest, MatchesBruteForceOverARandomField) {
         const float reach = i % 10 == 0 ? 200.0f : 15.0f;
         const auto triggers = i % 2 ? QueryTriggers::Collide : QueryTriggers::Ignore;
         float best = reach;
-        Collider* expected = nullptr;
-        for (Collider* c : all) {
-            if (c->isTrigger && triggers == QueryTriggers::Ignore) continue;
-            if (auto h = intersectRay(c->worldShape(), Ray{from, dir}, best);
-                h && (!expected || h->distance < best)) {
-                best = h->distance;
-                expected = c;
-            }
-        }
+        const Collider* expected = nearestOfEvery(all, from, dir, reach, triggers, best);
         const bool got = cast(from, dir, reach, triggers);
         ASSERT_EQ(got, expected != nullptr) << "ray " << i;
         if (got) {
@@ -198,16 +207,7 @@ TEST_F(RaycastTest, FindsTheSameHitAsEveryColliderTestedInTurn) {
                 const float reach = i % 5 == 0 ? 400.0f : 15.0f;
                 const auto triggers = i % 2 ? QueryTriggers::Collide : QueryTriggers::Ignore;
                 float best = reach;
-                Collider* expected = nullptr;
-                for (Collider* c : all) {
-                    if (c->isTrigger && triggers == QueryTriggers::Ignore) continue;
-                    // The world casts along the direction it made a unit vector itself.
-                    if (auto h = intersectRay(c->worldShape(), Ray{from, dir / glm::length(dir)}, best);
-                        h && (!expected || h->distance < best)) {
-                        best = h->distance;
-                        expected = c;
-                    }
-                }
+                const Collider* expected = nearestOfEvery(all, from, dir, reach, triggers, best);
                 RaycastHit got;
                 world.raycast(Ray{from, dir}, reach, got, triggers);
                 ASSERT_EQ(got.collider, expected) << "round " << round << " ray " << i;
