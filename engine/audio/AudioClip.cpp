@@ -3,7 +3,8 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+
+#include "engine/audio/ImaAdpcm.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,7 @@ struct WavInfo {
     std::uint32_t factFrames = 0;
     bool hasFact = false;
     std::uint64_t dataBytes = 0;
+    std::size_t dataOffset = 0;
     bool hasFmt = false;
     bool hasData = false;
 };
@@ -61,6 +63,7 @@ bool parse(const std::vector<std::uint8_t>& b, WavInfo& info, std::string* error
             info.hasFact = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             info.dataBytes = std::min<std::uint64_t>(size, left);
+            info.dataOffset = at + 8;
             info.hasData = true;
             break;
         }
@@ -87,12 +90,14 @@ std::atomic<std::uint64_t> nextId{1};
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::load(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (size < 0 || !in.seekg(0) ||
+        !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
         if (error) *error = "cannot open " + file.string();
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return fromWav(file.stem().string(), std::move(bytes), error);
 }
 
@@ -106,8 +111,32 @@ std::shared_ptr<const AudioClip> AudioClip::fromWav(std::string name, std::vecto
     clip->sampleRate_ = static_cast<int>(info.sampleRate);
     clip->channels_ = info.channels;
     clip->frames_ = framesOf(info);
+    clip->adpcm_ = info.format == FormatImaAdpcm;
+    clip->blockAlign_ = info.blockAlign;
+    clip->samplesPerBlock_ = info.samplesPerBlock;
+    clip->dataOffset_ = info.dataOffset;
+    clip->dataBytes_ = static_cast<std::size_t>(info.dataBytes);
     clip->bytes_ = std::move(bytes);
     return clip;
+}
+
+std::vector<std::int16_t> AudioClip::decodePcm16() const {
+    std::vector<std::int16_t> samples;
+    const std::span<const std::uint8_t> data(bytes_.data() + dataOffset_, dataBytes_);
+    if (!adpcm_) {
+        if (blockAlign_ != 2 * channels_) return samples;  // a header at odds with 16-bit samples
+        const std::size_t frames = dataBytes_ / static_cast<std::size_t>(blockAlign_);
+        samples.resize(frames * static_cast<std::size_t>(channels_));
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<std::int16_t>(read16(data.data() + 2 * i));
+        return samples;
+    }
+    // A block size the format's rule does not give, or a cut last block, are left to the loader.
+    if (samplesPerBlock_ != imaAdpcmFramesPerBlock(blockAlign_, channels_) ||
+        dataBytes_ % static_cast<std::size_t>(blockAlign_) != 0)
+        return samples;
+    decodeImaAdpcm(data, channels_, blockAlign_, samples);
+    return samples;
 }
 
 }  // namespace engine

@@ -26,6 +26,10 @@ public:
     // Seconds.
     float length() const { return static_cast<float>(static_cast<double>(frames_) / sampleRate_); }
     const std::vector<std::uint8_t>& wavBytes() const { return bytes_; }
+    // The samples, interleaved 16-bit, of every whole frame (PCM) or block (IMA ADPCM) the data
+    // holds, the fact chunk aside, as the general WAV loader gives them. Empty for a block layout
+    // this decoder does not take; the device's own loader then decodes the file.
+    std::vector<std::int16_t> decodePcm16() const;
 
 private:
     AudioClip() = default;
@@ -35,6 +39,11 @@ private:
     int sampleRate_ = 1;
     int channels_ = 1;
     std::int64_t frames_ = 0;
+    bool adpcm_ = false;
+    int blockAlign_ = 0;
+    int samplesPerBlock_ = 0;
+    std::size_t dataOffset_ = 0;
+    std::size_t dataBytes_ = 0;
     std::vector<std::uint8_t> bytes_;
 };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/audio/AudioClip.h"
 #include "tools/soundsynth/ImaAdpcm.h"
 #include "tools/soundsynth/Sounds.h"
 #include "tools/soundsynth/Synth.h"
@@ -27,7 +28,10 @@ TEST(SoundSynthTest, TheCommittedSoundsAreWhatTheSynthesiserMakes) {
 TEST(SoundSynthTest, TheCompressedMusicKeepsItsSoundAndLoopsOnAWholeBlock) {
     const std::vector<float> music = soundsynth::MakeMusic();
     EXPECT_EQ(music.size() % soundsynth::SamplesPerBlock, 0u) << "no padding, so no gap where it loops";
-    const auto decoded = soundsynth::DecodeImaWav(soundsynth::EncodeImaWav(music, soundsynth::SampleRate));
+    const auto clip =
+        engine::AudioClip::fromWav("music", soundsynth::EncodeImaWav(music, soundsynth::SampleRate));
+    ASSERT_TRUE(clip);
+    const auto decoded = clip->decodePcm16();
     ASSERT_EQ(decoded.size(), music.size());
     double signal = 0.0, noise = 0.0;
     for (std::size_t i = 0; i < music.size(); ++i) {

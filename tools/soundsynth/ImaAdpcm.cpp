@@ -1,40 +1,21 @@
 #include "tools/soundsynth/ImaAdpcm.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
+
+#include "engine/audio/ImaAdpcm.h"
 
 namespace soundsynth {
 namespace {
 
-constexpr std::array<int, 89> StepTable = {
-    7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
-    31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
-    130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
-    544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
-    2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
-    9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
-constexpr std::array<int, 16> IndexTable = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
+// The encoder runs the game's own decoder step after each code, so it predicts from exactly the
+// samples a player hears.
+struct Encoder {
+    engine::ImaAdpcmChannel channel;
 
-struct Channel {
-    int predictor = 0;
-    int index = 0;
-
-    // Applies one code as a decoder does.
-    void apply(int code) {
-        const int step = StepTable[static_cast<std::size_t>(index)];
-        int diff = step >> 3;
-        if (code & 1) diff += step >> 2;
-        if (code & 2) diff += step >> 1;
-        if (code & 4) diff += step;
-        predictor += (code & 8) ? -diff : diff;
-        predictor = std::clamp(predictor, -32768, 32767);
-        index = std::clamp(index + IndexTable[static_cast<std::size_t>(code)], 0, 88);
-    }
     int encode(int sample) {
-        const int step = StepTable[static_cast<std::size_t>(index)];
-        int diff = sample - predictor;
+        const int step = channel.step();
+        int diff = sample - channel.sample;
         int code = 0;
         if (diff < 0) {
             code = 8;
@@ -48,7 +29,7 @@ struct Channel {
             }
             part >>= 1;
         }
-        apply(code);
+        channel.next(static_cast<unsigned>(code));
         return code;
     }
 };
@@ -74,14 +55,14 @@ std::vector<std::uint8_t> EncodeImaWav(const std::vector<float>& samples, int sa
     const std::size_t frames = blocks * SamplesPerBlock;
     std::vector<std::uint8_t> data;
     data.reserve(blocks * BlockAlign);
-    Channel ch;
+    Encoder ch;
     for (std::size_t b = 0; b < blocks; ++b) {
         const std::size_t first = b * SamplesPerBlock;
         auto at = [&](std::size_t i) { return i < samples.size() ? toPcm(samples[i]) : std::int16_t{0}; };
         // The header sample restarts the predictor; the step index carries on from the last block.
-        ch.predictor = at(first);
-        put16(data, ch.predictor);
-        data.push_back(static_cast<std::uint8_t>(ch.index));
+        ch.channel.sample = at(first);
+        put16(data, ch.channel.sample);
+        data.push_back(static_cast<std::uint8_t>(ch.channel.index));
         data.push_back(0);
         for (std::size_t i = first + 1; i < first + SamplesPerBlock; i += 2) {
             const int lo = ch.encode(at(i));
@@ -132,32 +113,6 @@ std::vector<std::uint8_t> EncodePcmWav(const std::vector<float>& samples, int sa
     putTag(out, "data");
     put32(out, dataBytes);
     for (float s : samples) put16(out, toPcm(s));
-    return out;
-}
-
-std::vector<std::int16_t> DecodeImaWav(const std::vector<std::uint8_t>& wav) {
-    std::vector<std::int16_t> out;
-    std::size_t at = 12;
-    while (at + 8 <= wav.size() && std::memcmp(wav.data() + at, "data", 4) != 0) {
-        const std::uint32_t size = wav[at + 4] | wav[at + 5] << 8 | wav[at + 6] << 16 |
-                                   static_cast<std::uint32_t>(wav[at + 7]) << 24;
-        at += 8 + size + (size & 1);
-    }
-    if (at + 8 > wav.size()) return out;
-    at += 8;
-    for (; at + BlockAlign <= wav.size(); at += BlockAlign) {
-        Channel ch;
-        ch.predictor = static_cast<std::int16_t>(wav[at] | wav[at + 1] << 8);
-        ch.index = std::clamp<int>(wav[at + 2], 0, 88);
-        out.push_back(static_cast<std::int16_t>(ch.predictor));
-        for (int i = 4; i < BlockAlign; ++i) {
-            const std::uint8_t byte = wav[at + static_cast<std::size_t>(i)];
-            ch.apply(byte & 0x0f);
-            out.push_back(static_cast<std::int16_t>(ch.predictor));
-            ch.apply(byte >> 4);
-            out.push_back(static_cast<std::int16_t>(ch.predictor));
-        }
-    }
     return out;
 }
 

@@ -14,7 +14,5 @@ constexpr int SamplesPerBlock = (BlockAlign - 4) * 2 + 1;  // 1225
 // Samples in -1..1 (clipped) at `sampleRate`, as the bytes of a WAV file.
 std::vector<std::uint8_t> EncodeImaWav(const std::vector<float>& samples, int sampleRate);
 std::vector<std::uint8_t> EncodePcmWav(const std::vector<float>& samples, int sampleRate);
-// The 16-bit samples a player decodes from such a file (for checks).
-std::vector<std::int16_t> DecodeImaWav(const std::vector<std::uint8_t>& wav);
 
 }  // namespace soundsynth

@@ -38,6 +38,7 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::create(std::string* error) {
 
 SdlMixerBackend::~SdlMixerBackend() {
     Mix_HaltChannel(-1);
+    // A chunk made from decoded samples frees only itself; its buffer goes with samples_.
     for (auto& [id, chunk] : chunks_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk));
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -45,11 +46,30 @@ SdlMixerBackend::~SdlMixerBackend() {
 
 void* SdlMixerBackend::chunkOf(const AudioClip& clip) {
     if (auto it = chunks_.find(clip.id()); it != chunks_.end()) return it->second;
-    const auto& bytes = clip.wavBytes();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    auto* chunk = static_cast<Mix_Chunk*>(decodedChunk(clip));
+    if (!chunk) {
+        const auto& bytes = clip.wavBytes();
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    }
     if (!chunk) Log::warning("sound {} cannot be decoded: {}", clip.name(), Mix_GetError());
     chunks_[clip.id()] = chunk;  // a failure is remembered too, so it is reported once
+    return chunk;
+}
+
+// A clip made at the mixer's own rate and channel count is decoded here and handed over as it is;
+// any other is converted by the mixer's loader.
+void* SdlMixerBackend::decodedChunk(const AudioClip& clip) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS || rate != clip.sampleRate() ||
+        channels != clip.channels())
+        return nullptr;
+    std::vector<std::int16_t> samples = clip.decodePcm16();
+    if (samples.empty()) return nullptr;
+    auto* bytes = reinterpret_cast<Uint8*>(samples.data());
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
+    if (chunk) samples_[clip.id()] = std::move(samples);  // the chunk plays from this buffer
     return chunk;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The sound card through SDL_mixer: every clip is decoded once into a chunk and played on a free
 // mixing channel; the listener switch is the mixer's master volume.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,11 +32,14 @@ public:
 private:
     SdlMixerBackend() = default;
     void* chunkOf(const AudioClip& clip);
+    // A Mix_Chunk decoded by the clip itself, or null when the mixer's loader has to convert it.
+    void* decodedChunk(const AudioClip& clip);
     // The channel still playing this voice, or -1.
     int channelOf(VoiceId voice) const;
 
-    std::map<std::uint64_t, void*> chunks_;  // clip id -> Mix_Chunk
-    std::vector<VoiceId> channelVoices_;     // the voice each channel was last given
+    std::map<std::uint64_t, void*> chunks_;                       // clip id -> Mix_Chunk
+    std::map<std::uint64_t, std::vector<std::int16_t>> samples_;  // what decoded chunks play from
+    std::vector<VoiceId> channelVoices_;                          // the voice each channel was last given
     VoiceId next_ = 1;
 };
 
