@@ -14,6 +14,12 @@ import { firstFrame, launchPhone, phone, root, servePage } from './browser.mjs';
 const pageDir = process.env.SUDS_WEB_PAGE || join(root, 'build/web/page');
 const shotsDir = process.env.SUDS_WEB_SHOTS || join(root, 'build/web/shots');
 const buyButton = '[UI]/GameingPanel/Bottom/WashGroup/SpeedRow/BuyBtn';
+// What a new player taps through the tutorial before the upgrades are free to use: its page's
+// button, the level-up button once the bar is full, the reward panel's video and the wash's first
+// upgrade, each when the finger points at it; then the day's sign-in that follows.
+const tutorialButtons = ['[UI]/TutorialPanel/Black/ContinueBtn', '[UI]/GameingPanel/Top/LevelUpBtn',
+                         '[UI]/LevelUPRewardPanel/Back/VideoBtn',
+                         '[UI]/GameingPanel/Bottom/WashGroup/UpgradeRow/BuyBtn', '[UI]/DailyPanel/Back/SignBtn'];
 
 let server;
 let address;
@@ -46,6 +52,22 @@ async function openGame(page, query = '?lang=en') {
 const report = (page) => page.evaluate(() => JSON.parse(Module.ccall('suds_report', 'string', [], [])));
 const pressPoint = (page, path) =>
   page.evaluate((p) => JSON.parse(Module.ccall('suds_press_point', 'string', ['string'], [p])), path);
+
+// Taps through the tutorial, as a new player does, until the speed button can be pressed.
+async function followTutorial(page) {
+  for (let tries = 0; tries < 120; ++tries) {
+    if ((await pressPoint(page, buyButton)).x) return;
+    for (const path of tutorialButtons) {
+      const at = await pressPoint(page, path);
+      if (at.x) {
+        await page.touchscreen.tap(at.x, at.y);
+        break;
+      }
+    }
+    await page.waitForTimeout(1000);
+  }
+  await page.screenshot({ path: join(shotsDir, 'tutorial.png') });
+}
 
 async function playUntil(page, seconds) {
   await page.waitForFunction((s) => JSON.parse(Module.ccall('suds_report', 'string', [], [])).sim_seconds >= s,
@@ -80,6 +102,7 @@ test('the page plays as on a phone and keeps its save', async () => {
   await page.screenshot({ path: join(shotsDir, 'played.png') });
 
   // A finger's tap on the wash's speed button buys the upgrade: the coins go down, the card shows it.
+  await followTutorial(page);
   const at = await pressPoint(page, buyButton);
   assert.ok(at.x > 0 && at.y > 0, `the speed button can be pressed: ${JSON.stringify(at)}`);
   const card = { x: at.x - 60, y: at.y - 130, width: 120, height: 170 };

@@ -22,9 +22,11 @@ Kept& kept() {
     return k;
 }
 
+#ifndef __EMSCRIPTEN__
 // A kept program larger than this is not one of ours.
 constexpr std::uintmax_t kMaxBinary = 16u << 20;
 constexpr char kMagic[8] = {'S', 'U', 'D', 'S', 'G', 'L', 'P', '1'};
+#endif
 
 bool binariesAllowed() {
 #ifdef __EMSCRIPTEN__

@@ -107,7 +107,23 @@ void GlSurface::bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
-void GlSurface::blitTo(GLuint target) const {
+void GlSurface::blitTo(GLuint target) {
+#ifdef SUDS_GLES
+    // OpenGL ES resolves samples only into a buffer of the very same format, and a page's canvas
+    // has no alpha (RGB8): the samples go to a copy of our own first, which then blits anywhere.
+    if (samples_ > 1 && ensureResolveTarget()) {
+        resolveInto(resolveFramebuffer_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFramebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+#endif
+    resolveInto(target);
+}
+
+void GlSurface::resolveInto(GLuint target) const {
     if (colorIsTexture() && resolver_->resolve(color_, samples_, target, width_, height_)) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
@@ -121,7 +137,7 @@ void GlSurface::blitTo(GLuint target) const {
 void GlSurface::read(Image& out) {
     GLuint source = framebuffer_;
     if (samples_ > 1 && ensureResolveTarget()) {
-        blitTo(resolveFramebuffer_);
+        resolveInto(resolveFramebuffer_);
         source = resolveFramebuffer_;
     }
     if (out.width() != width_ || out.height() != height_) out.resize(width_, height_);

@@ -21,7 +21,7 @@ public:
     bool ensure(int width, int height, int samples);
     void bind() const;
     // Copies the picture into framebuffer `target` of the same size (0: the window).
-    void blitTo(GLuint target) const;
+    void blitTo(GLuint target);
     // The picture, top row first, resolved from the samples.
     void read(Image& out);
     int width() const { return width_; }
@@ -31,6 +31,8 @@ public:
 private:
     bool colorIsTexture() const;
     bool ensureResolveTarget();
+    // The samples averaged into `target` (a single-sample buffer of the same size and format).
+    void resolveInto(GLuint target) const;
 
     GlResolve* resolver_ = nullptr;
     GLuint framebuffer_ = 0;

@@ -31,7 +31,6 @@ using namespace uibuild;
 namespace {
 constexpr glm::vec4 White{1, 1, 1, 1};
 constexpr glm::vec2 Center{0.5f, 0.5f};
-constexpr glm::vec4 Muted{0.35f, 0.42f, 0.55f, 1};
 // Cars per page, in the order of the station's car list: level, item-level, coin, research.
 constexpr int PageCars[4] = {11, 10, 6, 5};
 constexpr glm::vec2 CardSize{611, 236};
