@@ -17,6 +17,14 @@ GLuint makeRenderbuffer(GLenum format, int width, int height, int samples) {
     return rb;
 }
 
+// The whole colour of framebuffer `from` into `to`, both width x height.
+void copyColor(GLuint from, GLuint to, int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 #ifndef SUDS_GLES
 GLuint makeMultisampleTexture(int width, int height, int samples) {
     GLuint texture = 0;
@@ -113,10 +121,7 @@ void GlSurface::blitTo(GLuint target) {
     // has no alpha (RGB8): the samples go to a copy of our own first, which then blits anywhere.
     if (samples_ > 1 && ensureResolveTarget()) {
         resolveInto(resolveFramebuffer_);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFramebuffer_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        copyColor(resolveFramebuffer_, target, width_, height_);
         return;
     }
 #endif
@@ -128,10 +133,7 @@ void GlSurface::resolveInto(GLuint target) const {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    copyColor(framebuffer_, target, width_, height_);
 }
 
 void GlSurface::read(Image& out) {
